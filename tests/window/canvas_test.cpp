@@ -1,0 +1,249 @@
+#include "canvas.h"
+#include "canvasservices.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not pure white.
+QRect paintedArea(const QImage &image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+bool allWhite(const QImage &image)
+{
+    return paintedArea(image).isNull();
+}
+
+class CanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { canvas.resize(QSize(200, 150)); }
+
+    void dot(int x, int y, int width, TColor color)
+    {
+        canvas.setPenWidth(width);
+        canvas.setPenColor(toQColor(color));
+        canvas.moveTo(x, y);
+        canvas.lineTo(x, y);
+    }
+
+    Canvas canvas;
+};
+
+} // namespace
+
+TEST(ToQColor, ReadsRedFromTheLowestByte)
+{
+    EXPECT_EQ(toQColor(clMaroon), QColor(128, 0, 0));
+    EXPECT_EQ(toQColor(clGreen), QColor(0, 128, 0));
+    EXPECT_EQ(toQColor(clWhite), QColor(255, 255, 255));
+    EXPECT_EQ(toQColor(clBlack), QColor(0, 0, 0));
+    EXPECT_EQ(toQColor(0x123456), QColor(0x56, 0x34, 0x12));
+}
+
+TEST_F(CanvasTest, NewSurfaceIsWhite)
+{
+    EXPECT_EQ(canvas.image().size(), QSize(200, 150));
+    EXPECT_TRUE(allWhite(canvas.image()));
+}
+
+// A move and a line to the same point mark a disc of the pen's width centred
+// on that pixel; an even width cannot be centred and leans one pixel right and down.
+TEST_F(CanvasTest, DotIsADiscOfThePenWidthOnItsCentre)
+{
+    struct Row
+    {
+        int width;
+        QRect covers;
+    };
+    const Row rows[] = {
+        {11, QRect(QPoint(95, 65), QPoint(105, 75))},
+        {30, QRect(QPoint(86, 56), QPoint(115, 85))},
+        {1, QRect(100, 70, 1, 1)},
+        // Below one pixel the pen is taken as one pixel wide.
+        {0, QRect(100, 70, 1, 1)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.width);
+        canvas.clear();
+        dot(100, 70, row.width, clMaroon);
+
+        EXPECT_EQ(paintedArea(canvas.image()), row.covers);
+        EXPECT_EQ(canvas.image().pixelColor(100, 70), QColor(128, 0, 0));
+        EXPECT_EQ(canvas.penPosition(), QPoint(100, 70));
+    }
+}
+
+TEST_F(CanvasTest, ElevenWideDotIsRound)
+{
+    dot(100, 70, 11, clBlack);
+    const QImage &image = canvas.image();
+
+    EXPECT_EQ(image.pixelColor(95, 70), Qt::black);
+    EXPECT_EQ(image.pixelColor(100, 65), Qt::black);
+    EXPECT_EQ(image.pixelColor(95, 65), Qt::white);
+    EXPECT_EQ(image.pixelColor(105, 75), Qt::white);
+}
+
+// Drawing is aliased: an antialiased white dot would leave a grey ring.
+TEST_F(CanvasTest, WhiteDotOverADotLeavesPureWhite)
+{
+    for (int width : {11, 30}) {
+        SCOPED_TRACE(width);
+        dot(100, 70, width, clGreen);
+        dot(103, 71, 11, clMaroon);
+        dot(100, 70, width, clWhite);
+        dot(103, 71, 11, clWhite);
+
+        EXPECT_TRUE(allWhite(canvas.image()));
+    }
+}
+
+TEST_F(CanvasTest, DotsAreClippedAtTheEdges)
+{
+    dot(0, 0, 11, clBlack);
+    EXPECT_EQ(paintedArea(canvas.image()), QRect(QPoint(0, 0), QPoint(5, 5)));
+
+    canvas.clear();
+    dot(200, 150, 30, clGreen);
+    EXPECT_EQ(paintedArea(canvas.image()), QRect(QPoint(186, 136), QPoint(199, 149)));
+
+    canvas.clear();
+    dot(-10, 70, 11, clBlack);
+    EXPECT_TRUE(allWhite(canvas.image()));
+}
+
+TEST_F(CanvasTest, LineJoinsThePenPositionToThePoint)
+{
+    canvas.setPenWidth(3);
+    canvas.setPenColor(Qt::black);
+    canvas.moveTo(20, 40);
+    canvas.lineTo(80, 40);
+
+    EXPECT_EQ(canvas.image().pixelColor(50, 40), Qt::black);
+    EXPECT_EQ(canvas.image().pixelColor(50, 45), Qt::white);
+    EXPECT_EQ(canvas.penPosition(), QPoint(80, 40));
+}
+
+// The outline is drawn with the white pen too, so any width clears everything.
+TEST_F(CanvasTest, ClearingRectangleLeavesTheWholeAreaWhite)
+{
+    for (int width : {11, 30}) {
+        SCOPED_TRACE(width);
+        dot(0, 0, 30, clGreen);
+        dot(199, 149, 30, clGreen);
+        dot(100, 70, 11, clMaroon);
+        canvas.textOut(10, 10, QStringLiteral("Kriblo"));
+
+        canvas.setPenWidth(width);
+        canvas.setPenColor(Qt::white);
+        canvas.rectangle(0, 0, 200, 150);
+
+        EXPECT_TRUE(allWhite(canvas.image()));
+    }
+}
+
+TEST_F(CanvasTest, RectangleFillsItsInsideWithWhiteAndOutlinesWithThePen)
+{
+    dot(60, 60, 30, clGreen);
+    canvas.setPenWidth(1);
+    canvas.setPenColor(Qt::black);
+    canvas.rectangle(40, 40, 81, 81);
+
+    const QImage &image = canvas.image();
+    EXPECT_EQ(image.pixelColor(60, 60), Qt::white);
+    EXPECT_EQ(image.pixelColor(40, 60), Qt::black);
+    EXPECT_EQ(image.pixelColor(80, 60), Qt::black);
+    EXPECT_EQ(image.pixelColor(60, 80), Qt::black);
+    EXPECT_EQ(image.pixelColor(81, 60), Qt::white);
+}
+
+// The text's cells start at the given point, on white, in the button-text colour.
+TEST_F(CanvasTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
+{
+    canvas.resize(QSize(400, 200));
+    for (int x = 80; x < 400; x += 20) {
+        for (int y = 80; y < 140; y += 20)
+            dot(x, y, 30, clGreen);
+    }
+    const QString text = QStringLiteral(" C R A S H - Nochmal: Spacetaste");
+    const QFontMetrics metrics(QApplication::font());
+    const QRect cells(100, 100, metrics.horizontalAdvance(text), metrics.height());
+
+    canvas.textOut(100, 100, text);
+
+    const QImage &image = canvas.image();
+    const int textGrey = qGray(QApplication::palette().color(QPalette::ButtonText).rgb());
+    int textPixels = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
+        for (int x = cells.left(); x <= cells.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ASSERT_NE(pixel, QColor(0, 128, 0)) << x << ", " << y;
+            // Glyph edges are smoothed towards white; their cores have the text colour.
+            textPixels += std::abs(qGray(pixel.rgb()) - textGrey) < 64;
+        }
+    }
+    EXPECT_GT(textPixels, 50);
+    EXPECT_EQ(image.pixelColor(99, 99), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(cells.right() + 1, cells.top()), QColor(0, 128, 0));
+    EXPECT_EQ(canvas.penPosition(), QPoint(100 + cells.width(), 100));
+}
+
+TEST_F(CanvasTest, EveryDrawingReportsTheAreaItTouched)
+{
+    QRect damaged;
+    canvas.setDamageHandler([&damaged](const QRect &area) { damaged |= area; });
+
+    dot(100, 70, 30, clGreen);
+    EXPECT_TRUE(damaged.contains(paintedArea(canvas.image())));
+    EXPECT_LE(damaged.width() * damaged.height(), 2 * 30 * 30);
+
+    damaged = QRect();
+    canvas.textOut(10, 10, QStringLiteral("Kriblo"));
+    EXPECT_TRUE(damaged.contains(QRect(10, 10, 20, 5)));
+
+    damaged = QRect();
+    canvas.setPenColor(Qt::white);
+    canvas.rectangle(0, 0, 200, 150);
+    EXPECT_TRUE(damaged.contains(canvas.image().rect()));
+}
+
+TEST_F(CanvasTest, ResizingKeepsThePictureAndAddsWhite)
+{
+    dot(100, 70, 11, clMaroon);
+
+    canvas.resize(QSize(300, 300));
+
+    EXPECT_EQ(paintedArea(canvas.image()), QRect(QPoint(95, 65), QPoint(105, 75)));
+    canvas.resize(QSize(50, 50));
+    EXPECT_TRUE(allWhite(canvas.image()));
+}
+
+// On a high-density screen the surface has more pixels than the window:
+// a dot covers the same logical area and still erases completely.
+TEST_F(CanvasTest, DotsScaleWithTheDevicePixelRatio)
+{
+    canvas.resize(QSize(200, 150), 2.0);
+    ASSERT_EQ(canvas.image().size(), QSize(400, 300));
+
+    dot(100, 70, 11, clMaroon);
+    EXPECT_EQ(paintedArea(canvas.image()), QRect(QPoint(190, 130), QPoint(211, 151)));
+
+    dot(100, 70, 11, clWhite);
+    EXPECT_TRUE(allWhite(canvas.image()));
+}

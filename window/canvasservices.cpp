@@ -1,0 +1,62 @@
+#include "canvasservices.h"
+
+#include <QWidget>
+
+QColor toQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+CanvasServices::CanvasServices(QWidget &window, Canvas &canvas, StepTimer &timer)
+    : m_window(window)
+    , m_canvas(canvas)
+    , m_timer(timer)
+{
+}
+
+void CanvasServices::setPenWidth(int width)
+{
+    m_canvas.setPenWidth(width);
+}
+
+void CanvasServices::setPenColor(TColor color)
+{
+    m_canvas.setPenColor(toQColor(color));
+}
+
+void CanvasServices::moveTo(int x, int y)
+{
+    m_canvas.moveTo(x, y);
+}
+
+void CanvasServices::lineTo(int x, int y)
+{
+    m_canvas.lineTo(x, y);
+}
+
+void CanvasServices::rectangle(int x1, int y1, int x2, int y2)
+{
+    m_canvas.rectangle(x1, y1, x2, y2);
+}
+
+void CanvasServices::textOut(int x, int y, const std::string &text)
+{
+    m_canvas.textOut(x, y, QString::fromStdString(text));
+}
+
+int CanvasServices::Width() const
+{
+    return m_window.width();
+}
+
+int CanvasServices::Height() const
+{
+    return m_window.height();
+}
+
+void CanvasServices::setCaption(const std::string &caption)
+{
+    const QString title = QString::fromStdString(caption);
+    if (title != m_window.windowTitle())
+        m_window.setWindowTitle(title);
+}

@@ -1,0 +1,132 @@
+#include "form1.h"
+#include "ui_form1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 400;
+constexpr int ClientHeight = 400;
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TForm1>())
+    , m_services(*this, m_canvas, Timer1)
+    , m_game(m_services)
+{
+    Form1 = this;
+    m_ui->setupUi(this);
+    connect(&Timer1, &StepTimer::tick, this, &TForm1::Timer1Timer);
+    m_canvas.setDamageHandler([this](const QRect &area) { update(area); });
+
+    Timer1.setInterval(property("Timer1Interval").toUInt());
+    Timer1.activate();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    // Qt composes every repaint off screen already, which is all double
+    // buffering asks for; the window paints only from its surface.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(ClientWidth, ClientHeight);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_game.FirstStart();
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        m_game.RestartGame();
+        break;
+    case Qt::Key_Left:
+        m_game.Heading = HeadingLeft;
+        break;
+    case Qt::Key_Up:
+        m_game.Heading = HeadingUp;
+        break;
+    case Qt::Key_Right:
+        m_game.Heading = HeadingRight;
+        break;
+    case Qt::Key_Down:
+        m_game.Heading = HeadingDown;
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    m_game.StepSnake();
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    followDevicePixelRatio();
+    const QImage &surface = m_canvas.image();
+    const qreal ratio = surface.devicePixelRatio();
+    const QRect area = event->rect();
+    QPainter painter(this);
+    painter.drawImage(area.topLeft(), surface,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followDevicePixelRatio();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // What the first start drew went to a hidden window and is never seen.
+    m_canvas.clear();
+    placeOnDesktopCentre();
+    activateWindow();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event->key());
+}
+
+// Centres on the virtual desktop over all screens, by the client size, so
+// the frame sits slightly off centre.
+void TForm1::placeOnDesktopCentre()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    move(desktop.left() + (desktop.width() - width()) / 2,
+         desktop.top() + (desktop.height() - height()) / 2);
+}
+
+void TForm1::followDevicePixelRatio()
+{
+    m_canvas.resize(size(), devicePixelRatioF());
+}

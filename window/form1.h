@@ -1,0 +1,54 @@
+#pragma once
+
+#include "canvas.h"
+#include "canvasservices.h"
+#include "snakegame.h"
+#include "steptimer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: hosts the game's canvas, turns keys into Heading changes
+// and restarts, and runs a step on every tick of Timer1.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate();
+    // Acts on the key alone, whatever modifiers are held.
+    void FormKeyDown(int key);
+    void Timer1Timer();
+
+    StepTimer Timer1;
+
+    SnakeGame &game() { return m_game; }
+    const Canvas &canvas() const { return m_canvas; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void placeOnDesktopCentre();
+    void followDevicePixelRatio();
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    Canvas m_canvas;
+    CanvasServices m_services;
+    SnakeGame m_game;
+    bool m_shownOnce = false;
+};
+
+// The one main window, set before anything in its construction needs it.
+extern TForm1 *Form1;

@@ -1,0 +1,22 @@
+#include "displaycheck.h"
+#include "form1.h"
+#include "tapplication.h"
+
+#include <QIcon>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (const std::string problem = displayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+
+    TApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/kriblo.svg")));
+    application.setDesktopFileName(QStringLiteral("kriblo"));
+    TForm1 form;
+    form.show();
+    return application.exec();
+}
