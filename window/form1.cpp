@@ -44,6 +44,8 @@ void TForm1::FormCreate()
     // buffering asks for; the window paints only from its surface.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(ClientWidth, ClientHeight);
+    // A hidden widget hears of its size only when shown; the surface needs it now.
+    followDevicePixelRatio();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -31,6 +31,7 @@ public:
     StepTimer Timer1;
 
     SnakeGame &game() { return m_game; }
+    const SnakeGame &game() const { return m_game; }
     const Canvas &canvas() const { return m_canvas; }
 
 protected:

@@ -20,6 +20,11 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("Kriblo"));
 }
 
+void TApplication::setErrorReporter(ErrorReporter reporter)
+{
+    m_reportError = reporter ? std::move(reporter) : showErrorBox;
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

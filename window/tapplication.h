@@ -14,7 +14,8 @@ public:
     TApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
-    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    // An empty reporter brings back the message box.
+    void setErrorReporter(ErrorReporter reporter);
 
 private:
     ErrorReporter m_reportError;

@@ -1,0 +1,186 @@
+#include "form1.h"
+#include "tapplication.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form1Test : public ::testing::Test
+{
+protected:
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(&form, &event);
+    }
+
+    // Marks the running game so a restart can be told from no restart.
+    void playAFewSteps()
+    {
+        form.game().Heading = HeadingRight;
+        form.Timer1Timer();
+        form.Timer1Timer();
+        form.game().Score = 9;
+    }
+
+    bool restarted() const
+    {
+        return form.game().Score == 0 && form.game().SnakeX[0] == 150
+               && form.game().SnakeY[0] == 100 && form.game().Heading == HeadingDown;
+    }
+
+    TForm1 form;
+};
+
+} // namespace
+
+TEST_F(Form1Test, IsTheOneMainWindowReadFromItsDescription)
+{
+    EXPECT_EQ(Form1, &form);
+    EXPECT_EQ(form.objectName(), "Form1");
+}
+
+// The first start runs in the constructor, while the window is still hidden.
+TEST_F(Form1Test, ComesUpWithScoreOneAt295msOnA400By400Area)
+{
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), "Kriblo - Punktestand: 1");
+    EXPECT_EQ(form.Timer1.Interval(), 295u);
+    EXPECT_TRUE(form.Timer1.isRunning());
+    EXPECT_EQ(form.size(), QSize(400, 400));
+    EXPECT_EQ(form.game().Score, 1);
+}
+
+TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QImage &surface = form.canvas().image();
+    EXPECT_EQ(surface.size(), QSize(400, 400) * surface.devicePixelRatio());
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x)
+            ASSERT_EQ(surface.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+    }
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(form.pos(), QPoint(desktop.left() + (desktop.width() - 400) / 2,
+                                 desktop.top() + (desktop.height() - 400) / 2));
+}
+
+TEST_F(Form1Test, TimerTickStepsTheSnake)
+{
+    form.Timer1Timer();
+
+    EXPECT_EQ(form.game().SnakeX[0], 150);
+    EXPECT_EQ(form.game().SnakeY[0], 110);
+    EXPECT_EQ(form.canvas().image().pixelColor(150, 110), QColor(128, 0, 0));
+}
+
+TEST_F(Form1Test, ArrowsSetTheHeadingWhateverModifiersAreHeld)
+{
+    struct Row
+    {
+        int key;
+        int heading;
+    };
+    const Row rows[] = {
+        {Qt::Key_Up, HeadingUp},
+        {Qt::Key_Right, HeadingRight},
+        {Qt::Key_Down, HeadingDown},
+        {Qt::Key_Left, HeadingLeft},
+    };
+    const Qt::KeyboardModifiers modifierSets[] = {
+        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+        Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+    };
+    for (const Qt::KeyboardModifiers modifiers : modifierSets) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(testing::Message() << "key " << row.key << " modifiers " << modifiers);
+            form.game().Heading = 0;
+            QTest::keyClick(&form, Qt::Key(row.key), modifiers);
+            EXPECT_EQ(form.game().Heading, row.heading);
+        }
+    }
+}
+
+// Each auto-repeat is one more key-down: held space keeps restarting.
+TEST_F(Form1Test, AutoRepeatCountsAsAnotherPress)
+{
+    press(Qt::Key_Left);
+    press(Qt::Key_Up, Qt::NoModifier, true);
+    EXPECT_EQ(form.game().Heading, HeadingUp);
+
+    playAFewSteps();
+    press(Qt::Key_Space, Qt::NoModifier, true);
+    EXPECT_TRUE(restarted());
+}
+
+TEST_F(Form1Test, SpaceRestartsWithOrWithoutModifiers)
+{
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::NoModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+        SCOPED_TRACE(modifiers);
+        playAFewSteps();
+        QTest::keyClick(&form, Qt::Key_Space, modifiers);
+        EXPECT_TRUE(restarted());
+    }
+}
+
+TEST_F(Form1Test, OtherKeysDoNothing)
+{
+    playAFewSteps();
+    const auto before = form.game().SnakeX;
+    for (int key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_F1,
+                    Qt::Key_8, Qt::Key_Home, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Control}) {
+        SCOPED_TRACE(key);
+        press(key);
+        EXPECT_EQ(form.game().Heading, HeadingRight);
+        EXPECT_EQ(form.game().Score, 9);
+        EXPECT_EQ(form.game().SnakeX, before);
+    }
+}
+
+TEST_F(Form1Test, CrashStopsTheTimerAndARestartGivesAFullIntervalToTheFirstStep)
+{
+    QTest::keyClick(&form, Qt::Key_Left);
+    form.Timer1Timer();
+    ASSERT_FALSE(form.Timer1.isRunning());
+
+    QTest::keyClick(&form, Qt::Key_Space);
+
+    EXPECT_TRUE(form.Timer1.isRunning());
+    EXPECT_GT(form.Timer1.remainingTime(), int(form.Timer1.Interval()) - 50);
+}
+
+// What the game drew stays on the surface and comes back with every repaint.
+TEST_F(Form1Test, RepaintShowsWhatWasDrawn)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Timer1Timer();
+
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(QPoint(150, 110) * shown.devicePixelRatio()), QColor(128, 0, 0));
+    EXPECT_EQ(shown.pixelColor(QPoint(150, 100) * shown.devicePixelRatio()), QColor(0, 0, 0));
+}
+
+TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(600, 500);
+    QApplication::processEvents();
+
+    EXPECT_EQ(form.canvas().image().size(), QSize(600, 500) * form.devicePixelRatioF());
+    EXPECT_EQ(form.canvas().image().pixelColor(550, 450), Qt::white);
+
+    form.game().Heading = HeadingRight;
+    for (int i = 0; i < 44; ++i)
+        form.Timer1Timer();
+    EXPECT_EQ(form.game().SnakeX[0], 590);
+    EXPECT_TRUE(form.Timer1.isRunning());
+}
