@@ -9,7 +9,7 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 
 # To run every test, headless.
 TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils
 
-.PHONY: all run test build build-deps test-deps
+.PHONY: all run test build build-deps test-deps screenshot
 
 all: build
 
@@ -18,6 +18,10 @@ run: build
 
 test: test-deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# A picture of the game in play, for the README.
+screenshot: test-deps build
+	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
 
 build: build-deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo

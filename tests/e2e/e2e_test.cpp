@@ -1,0 +1,151 @@
+#include "kriblowindow.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool firstStepShown(const QImage &image)
+{
+    return !image.isNull() && image.pixelColor(150, 110) == Maroon;
+}
+
+class PlayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
+
+    // Left before the first step reverses onto the body: a crash on that step.
+    QImage crashAtOnce()
+    {
+        game.key("Left");
+        return game.waitForScreen(showsCrashText, 5s);
+    }
+
+    KribloWindow game;
+};
+
+} // namespace
+
+// Steps leave the snake on screen for good, so a plain white picture can
+// only be seen before the first one.
+TEST_F(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
+{
+    EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
+    EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
+    EXPECT_EQ(game.clientArea(), QRect((1024 - 400) / 2, (768 - 400) / 2, 400, 400));
+}
+
+TEST_F(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
+{
+    game.waitForScreen(isAllWhite, 2s);
+    const QImage step = game.waitForScreen(
+        [](const QImage &image) { return image.pixelColor(150, 100) == Qt::black; }, 5s);
+    EXPECT_EQ(step.pixelColor(150, 110), Maroon);
+    EXPECT_EQ(step.pixelColor(150, 100), Qt::black);
+    EXPECT_EQ(step.pixelColor(70, 100), Qt::black);
+    EXPECT_EQ(step.pixelColor(60, 100), Qt::white);
+
+    const QImage crash = game.waitForScreen(showsCrashText, 30s);
+    ASSERT_TRUE(showsCrashText(crash));
+    // The crashed head's centre lies on the bottom edge: its upper part shows.
+    EXPECT_EQ(crash.pixelColor(150, 398), Maroon);
+    EXPECT_EQ(crash.pixelColor(150, 380), Qt::black);
+}
+
+TEST_F(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
+{
+    ASSERT_TRUE(showsCrashText(crashAtOnce()));
+
+    game.key("space");
+    EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
+    game.key("Left");
+
+    const QImage crash = game.waitForScreen(showsCrashText, 5s);
+    ASSERT_TRUE(showsCrashText(crash));
+    // The snake lies where the first step left it; the text's white cells,
+    // from y = 100 down, cover its lower half to the right of x = 100.
+    EXPECT_EQ(crash.pixelColor(140, 96), Qt::black);
+    EXPECT_EQ(crash.pixelColor(70, 100), Qt::black);
+    EXPECT_EQ(crash.pixelColor(60, 100), Qt::white);
+    EXPECT_EQ(crash.pixelColor(150, 110), Qt::white);
+}
+
+TEST_F(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
+{
+    const QImage crashed = crashAtOnce();
+    ASSERT_TRUE(showsCrashText(crashed));
+
+    game.key("a Escape Return F1 Tab shift+Down ctrl+Up");
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(game.screen(), crashed);
+
+    game.key("alt+space");
+    EXPECT_TRUE(game.waitForScreen(firstStepShown, 5s).pixelColor(150, 110) == Maroon);
+}
+
+TEST_F(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
+{
+    game.session().requestClose(game.window());
+
+    EXPECT_EQ(game.process().waitForExit(10s), 0);
+    EXPECT_EQ(game.process().standardError(), "");
+}
+
+TEST(HighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
+{
+    KribloWindow game({{"QT_SCALE_FACTOR", "2"}}, "1600x1200x24");
+    ASSERT_NE(game.window(), 0u) << game.process().standardError();
+    EXPECT_EQ(game.clientArea().size(), QSize(800, 800));
+
+    const QImage step = game.waitForScreen(
+        [](const QImage &image) { return !image.isNull() && image.pixelColor(300, 220) == Maroon; },
+        5s);
+    QRect head;
+    for (int y = 190; y < 250; ++y) {
+        for (int x = 270; x < 330; ++x) {
+            if (step.pixelColor(x, y) == Maroon)
+                head |= QRect(x, y, 1, 1);
+        }
+    }
+    // Segment 2 covers the top of the head; across, it is 2 x 11 device pixels.
+    EXPECT_EQ(head.width(), 22);
+    EXPECT_EQ(head.bottom(), 231);
+
+    // One step later the old tail's place is erased to pure white.
+    const QImage next = game.waitForScreen(
+        [](const QImage &image) { return image.pixelColor(300, 240) == Maroon; }, 5s);
+    for (int y = 180; y < 220; ++y) {
+        for (int x = 120; x < 150; ++x)
+            ASSERT_EQ(next.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+    }
+}
+
+// Qt itself would abort with a core dump; the game says why and stops.
+TEST(NoDisplay, PrintsOneLineAndExitsWithStatusOne)
+{
+    struct Row
+    {
+        const char *name;
+        std::map<std::string, std::string> environment;
+        const char *says;
+    };
+    const Row rows[] = {
+        {"unset", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}},
+         "kriblo: no display to open: DISPLAY is not set\n"},
+        {"unreachable", {{"DISPLAY", ":7391"}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}},
+         "kriblo: cannot open display :7391\n"},
+        {"unreachable with xcb asked for", {{"DISPLAY", ":7391"}, {"QT_QPA_PLATFORM", "xcb"}},
+         "kriblo: cannot open display :7391\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ChildProcess game({KRIBLO_BINARY}, row.environment);
+        EXPECT_EQ(game.waitForExit(10s), 1);
+        EXPECT_FALSE(game.terminatingSignal());
+        EXPECT_EQ(game.standardError(), row.says);
+    }
+}

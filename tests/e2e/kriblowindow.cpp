@@ -1,0 +1,54 @@
+#include "kriblowindow.h"
+
+#include <cstdlib>
+#include <thread>
+
+KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
+                           const std::string &screenSize)
+    : m_session(screenSize)
+{
+    environment.emplace("DISPLAY", m_session.display());
+    environment.emplace("QT_QPA_PLATFORM", "xcb");
+    environment.emplace("XDG_RUNTIME_DIR", "/tmp/kriblo-e2e-runtime");
+    std::system("mkdir -p -m 700 /tmp/kriblo-e2e-runtime");
+    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{KRIBLO_BINARY}, environment);
+    m_window = m_session.findWindow("Kriblo - Punktestand: 1");
+}
+
+QImage KribloWindow::waitForScreen(const std::function<bool(const QImage &)> &check,
+                                   std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    QImage image = screen();
+    while (!check(image) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        image = screen();
+    }
+    return image;
+}
+
+bool isAllWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return !image.isNull();
+}
+
+bool showsCrashText(const QImage &image)
+{
+    // The game's dots are drawn aliased in pure colours; only the text's
+    // smoothed glyph edges give shades of grey.
+    int greyPixels = 0;
+    for (int y = 100; y < 120 && y < image.height(); ++y) {
+        for (int x = 100; x < 340 && x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+            greyPixels += grey && pixel.red() > 0 && pixel.red() < 255;
+        }
+    }
+    return greyPixels > 30;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "childprocess.h"
+#include "xvfbsession.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#ifndef KRIBLO_BINARY
+#error "KRIBLO_BINARY names the game to test"
+#endif
+
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Green(0, 128, 0);
+
+// The real game in its own X server, seen and played only from outside.
+class KribloWindow
+{
+public:
+    explicit KribloWindow(std::map<std::string, std::string> environment = {},
+                          const std::string &screenSize = "1024x768x24");
+
+    XvfbSession &session() { return m_session; }
+    ChildProcess &process() { return *m_process; }
+    // 0 when no window with the starting caption appeared.
+    unsigned long window() const { return m_window; }
+    QRect clientArea() const { return m_session.clientArea(m_window); }
+    QImage screen() const { return m_session.grab(clientArea()); }
+    void key(const std::string &keys) const { m_session.key(keys); }
+
+    // Grabs the window again and again until the picture passes the check.
+    QImage waitForScreen(const std::function<bool(const QImage &)> &check,
+                         std::chrono::milliseconds timeout) const;
+
+private:
+    XvfbSession m_session;
+    std::unique_ptr<ChildProcess> m_process;
+    unsigned long m_window = 0;
+};
+
+bool isAllWhite(const QImage &image);
+// The crash message at (100, 100), told from the snake by its smoothed glyphs.
+bool showsCrashText(const QImage &image);

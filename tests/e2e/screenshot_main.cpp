@@ -1,0 +1,32 @@
+// Plays a few moves in a real window and saves what the player sees.
+#include "kriblowindow.h"
+
+#include <cstdio>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    KribloWindow game;
+    if (!game.window()) {
+        std::fprintf(stderr, "the game's window did not appear\n");
+        return 1;
+    }
+    // Down a little, then right, then up towards the top: a bent snake in play.
+    std::this_thread::sleep_for(1500ms);
+    game.key("Right");
+    std::this_thread::sleep_for(1200ms);
+    game.key("Up");
+    std::this_thread::sleep_for(600ms);
+    QImage shot = game.screen();
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot save %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "xvfbsession.h"
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// Reads the display number Xvfb writes once it accepts connections.
+std::string readDisplayNumber(int fd)
+{
+    std::string number;
+    pollfd waiting{fd, POLLIN, 0};
+    while (poll(&waiting, 1, 10000) > 0) {
+        char c = 0;
+        if (read(fd, &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    return number;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    auto *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return result;
+}
+
+} // namespace
+
+XvfbSession::XvfbSession(const std::string &screenSize)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("pipe failed");
+    m_server = std::make_unique<ChildProcess>(std::vector<std::string>{
+        "Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screenSize,
+        "-nolisten", "tcp"});
+    close(pipeEnds[1]);
+    m_display = ":" + readDisplayNumber(pipeEnds[0]);
+    close(pipeEnds[0]);
+    if (m_display == ":")
+        throw std::runtime_error("Xvfb did not start: " + m_server->standardError());
+
+    m_connection = xcb_connect(m_display.c_str(), nullptr);
+    if (xcb_connection_has_error(m_connection))
+        throw std::runtime_error("cannot connect to " + m_display);
+}
+
+XvfbSession::~XvfbSession()
+{
+    xcb_disconnect(m_connection);
+}
+
+unsigned long XvfbSession::findWindow(const std::string &title,
+                                      std::chrono::milliseconds timeout) const
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
+        const int count = tree ? xcb_query_tree_children_length(tree) : 0;
+        const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
+        unsigned long found = 0;
+        for (int i = 0; i < count && !found; ++i) {
+            auto *attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (viewable && windowTitle(children[i]) == title)
+                found = children[i];
+        }
+        std::free(tree);
+        if (found)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return 0;
+}
+
+std::string XvfbSession::windowTitle(unsigned long window) const
+{
+    auto *reply = xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, xcb_window_t(window), atom(m_connection, "_NET_WM_NAME"),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr);
+    std::string title;
+    if (reply)
+        title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return title;
+}
+
+QRect XvfbSession::clientArea(unsigned long window) const
+{
+    const xcb_window_t id = xcb_window_t(window);
+    auto *geometry = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr);
+    if (!geometry)
+        return {};
+    auto *origin = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, id, geometry->root, 0, 0), nullptr);
+    const QRect area(origin ? origin->dst_x : 0, origin ? origin->dst_y : 0, geometry->width,
+                     geometry->height);
+    std::free(origin);
+    std::free(geometry);
+    return area;
+}
+
+QImage XvfbSession::grab(const QRect &area) const
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    auto *reply = xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(area.x()),
+                      std::int16_t(area.y()), std::uint16_t(area.width()),
+                      std::uint16_t(area.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return {};
+    // A 24-bit screen comes as 32-bit pixels, blue in the lowest byte: Qt's RGB32.
+    const QImage image = QImage(xcb_get_image_data(reply), area.width(), area.height(),
+                                QImage::Format_RGB32)
+                             .copy();
+    std::free(reply);
+    return image;
+}
+
+void XvfbSession::requestClose(unsigned long window) const
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = atom(m_connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(m_connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+void XvfbSession::key(const std::string &keys) const
+{
+    commandOutput("DISPLAY=" + m_display + " xdotool key " + keys);
+}
