@@ -5,11 +5,15 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 # To build and play.
-BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 fonts-dejavu-core
+BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 fonts-dejavu-core \
+	librsvg2-bin
+# To build the Debian package.
+PACKAGE_PACKAGES := dpkg-dev file
 # To run every test, headless.
-TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils
+TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils \
+	desktop-file-utils appstream man-db lintian
 
-.PHONY: all run test build build-deps test-deps screenshot
+.PHONY: all run test build build-deps test-deps package package-deps screenshot
 
 all: build
 
@@ -23,12 +27,19 @@ test: test-deps build
 screenshot: test-deps build
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
 
+# The Debian package, as build/kriblo_VERSION_ARCH.deb.
+package: package-deps build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 build: build-deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
+
+package-deps: build-deps
+	@./tools/install-packages $(PACKAGE_PACKAGES)
 
 test-deps: build-deps
 	@./tools/install-packages $(TEST_PACKAGES)

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/kriblo.svg")));
-    application.setDesktopFileName(QStringLiteral("kriblo"));
+    application.setDesktopFileName(QStringLiteral("org.example.Kriblo"));
     TForm1 form;
     form.show();
     return application.exec();

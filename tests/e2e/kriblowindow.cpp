@@ -4,14 +4,14 @@
 #include <thread>
 
 KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
-                           const std::string &screenSize)
+                           const std::string &screenSize, const std::string &binary)
     : m_session(screenSize)
 {
     environment.emplace("DISPLAY", m_session.display());
     environment.emplace("QT_QPA_PLATFORM", "xcb");
     environment.emplace("XDG_RUNTIME_DIR", "/tmp/kriblo-e2e-runtime");
     std::system("mkdir -p -m 700 /tmp/kriblo-e2e-runtime");
-    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{KRIBLO_BINARY}, environment);
+    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment);
     m_window = m_session.findWindow("Kriblo - Punktestand: 1");
 }
 

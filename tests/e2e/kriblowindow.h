@@ -24,7 +24,8 @@ class KribloWindow
 {
 public:
     explicit KribloWindow(std::map<std::string, std::string> environment = {},
-                          const std::string &screenSize = "1024x768x24");
+                          const std::string &screenSize = "1024x768x24",
+                          const std::string &binary = KRIBLO_BINARY);
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
