@@ -2,7 +2,17 @@
 # are missing (as root, through apt-get), then configures and builds.
 
 BUILD_DIR ?= build
+SANITIZED_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+SOAK_EVENTS ?= 10000000
+SOAK_SECONDS ?= 60
+
+# Halt on the first report of either sanitizer, in every program the tests start.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp
 
 # To build and play.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 fonts-dejavu-core \
@@ -11,17 +21,41 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 
 PACKAGE_PACKAGES := dpkg-dev file
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils \
-	desktop-file-utils appstream man-db lintian
+	desktop-file-utils appstream man-db lintian strace devscripts
+# To fuzz the rules.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all run test build build-deps test-deps package package-deps screenshot
+.PHONY: all run test build sanitized build-deps test-deps fuzz-deps package package-deps screenshot \
+	soak fuzz
 
 all: build
 
 run: build
 	./$(BUILD_DIR)/kriblo
 
-test: test-deps build
+# Every test on the release build, then all but the packaging ones again
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-deps build sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -LE release
+
+# Millions of random events against the rules under the sanitizers, then
+# the real window for a minute of random keys at its fastest speed.
+soak: test-deps build sanitized
+	$(SANITIZER_ENV) ./$(SANITIZED_DIR)/tests/soak/kriblo_rules_soak $(SOAK_EVENTS)
+	./$(BUILD_DIR)/tests/kriblo_window_soak $(SOAK_SECONDS) --fastest
+
+# libFuzzer over the same event stream, for FUZZ_SECONDS.
+fuzz: fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DKRIBLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/tests/soak/kriblo_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		$(FUZZ_DIR)/corpus
+
+sanitized: test-deps
+	cmake -S . -B $(SANITIZED_DIR) -DKRIBLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
 # A picture of the game in play, for the README.
 screenshot: test-deps build
@@ -43,3 +77,6 @@ package-deps: build-deps
 
 test-deps: build-deps
 	@./tools/install-packages $(TEST_PACKAGES)
+
+fuzz-deps:
+	@./tools/install-packages cmake make $(FUZZ_PACKAGES)

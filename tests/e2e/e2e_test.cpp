@@ -95,6 +95,24 @@ TEST_F(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
     EXPECT_EQ(game.process().standardError(), "");
 }
 
+TEST_F(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
+{
+    const std::string window = std::to_string(game.window());
+    game.session().xdotool("windowsize " + window + " 1 1");
+    std::this_thread::sleep_for(800ms);
+    EXPECT_TRUE(game.process().running());
+    EXPECT_LE(game.clientArea().width(), 10);
+
+    // The whole desktop, as maximising would make it without a window manager.
+    game.session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1024 768");
+    game.key("space");
+    const QImage step = game.waitForScreen(firstStepShown, 5s);
+    EXPECT_EQ(game.clientArea().size(), QSize(1024, 768));
+    EXPECT_EQ(step.pixelColor(150, 110), Maroon);
+    EXPECT_TRUE(game.process().running());
+    EXPECT_EQ(game.process().standardError(), "");
+}
+
 TEST(HighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
 {
     KribloWindow game({{"QT_SCALE_FACTOR", "2"}}, "1600x1200x24");

@@ -1,7 +1,13 @@
 #include "kriblowindow.h"
 
-#include <cstdlib>
+#include <filesystem>
 #include <thread>
+
+namespace {
+
+const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
+
+} // namespace
 
 KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
                            const std::string &screenSize, const std::string &binary)
@@ -9,8 +15,10 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
 {
     environment.emplace("DISPLAY", m_session.display());
     environment.emplace("QT_QPA_PLATFORM", "xcb");
-    environment.emplace("XDG_RUNTIME_DIR", "/tmp/kriblo-e2e-runtime");
-    std::system("mkdir -p -m 700 /tmp/kriblo-e2e-runtime");
+    environment.emplace("XDG_RUNTIME_DIR", RuntimeFolder);
+    // Qt warns on stderr without a runtime folder of the user's own.
+    std::filesystem::create_directories(RuntimeFolder);
+    std::filesystem::permissions(RuntimeFolder, std::filesystem::perms::owner_all);
     m_process = std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment);
     m_window = m_session.findWindow("Kriblo - Punktestand: 1");
 }

@@ -150,7 +150,7 @@ void XvfbSession::requestClose(unsigned long window) const
     xcb_flush(m_connection);
 }
 
-void XvfbSession::key(const std::string &keys) const
+void XvfbSession::xdotool(const std::string &arguments) const
 {
-    commandOutput("DISPLAY=" + m_display + " xdotool key " + keys);
+    commandOutput("DISPLAY=" + m_display + " xdotool " + arguments);
 }

@@ -31,7 +31,8 @@ public:
     // Asks the window to close, as a close box or Alt+F4 would.
     void requestClose(unsigned long window) const;
     // An xdotool key sequence such as "Left", "alt+space".
-    void key(const std::string &keys) const;
+    void key(const std::string &keys) const { xdotool("key " + keys); }
+    void xdotool(const std::string &arguments) const;
 
 private:
     std::unique_ptr<ChildProcess> m_server;

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Under strace, a game played for a few seconds opens no file for writing,
+# creates or removes nothing, and connects to nothing but its X display.
+set -eu
+game=$1
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+display=":$(cat "$work/display")"
+mkdir -m 700 "$work/runtime"
+
+DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
+    timeout -s TERM 5 strace -f -qq -o "$work/trace" \
+    -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect \
+    "$game" &
+tracer=$!
+sleep 2
+DISPLAY=$display xdotool key Up Right space Down Left a
+wait "$tracer" || true
+
+failed=0
+# Calls that failed changed nothing (Qt checks its runtime folder with mkdir).
+grep -v ' = -1 ' "$work/trace" > "$work/succeeded" || true
+writes=$(grep -E 'open(at2?)?\(' "$work/succeeded" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND' \
+    | grep -v '"/dev/null"' || true)
+if [ -n "$writes" ]; then
+    echo "opened for writing:"; echo "$writes"; failed=1
+fi
+changes=$(grep -E '(creat|mkdir|mkdirat|unlink|unlinkat|rename|renameat|renameat2|truncate)\(' "$work/succeeded" || true)
+if [ -n "$changes" ]; then
+    echo "changed the file system:"; echo "$changes"; failed=1
+fi
+sockets=$(grep -E 'socket\(' "$work/trace" | grep -v 'AF_UNIX' || true)
+if [ -n "$sockets" ]; then
+    echo "opened a socket other than a local one:"; echo "$sockets"; failed=1
+fi
+display_number=${display#:}
+peers=$(grep -E 'connect\(' "$work/trace" | grep -v "/tmp/.X11-unix/X$display_number\"" || true)
+if [ -n "$peers" ]; then
+    echo "connected to something other than its display:"; echo "$peers"; failed=1
+fi
+opens=$(grep -cE 'open(at2?)?\(' "$work/trace" || true)
+connects=$(grep -cE 'connect\(' "$work/trace" || true)
+[ "$opens" -gt 0 ] || { echo "strace saw nothing; the check would prove nothing"; failed=1; }
+[ "$failed" -eq 0 ] && echo "$opens opens, all for reading; $connects connections, all to display $display"
+exit "$failed"
