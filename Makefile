@@ -12,7 +12,7 @@ SOAK_SECONDS ?= 60
 # Halt on the first report of either sanitizer, in every program the tests start.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0
 
 # To build and play.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 fonts-dejavu-core \

@@ -1,6 +1,8 @@
 #include "form1.h"
 #include "ui_form1.h"
 
+#include "tapplication.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -24,7 +26,13 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     m_ui->setupUi(this);
-    connect(&Timer1, &StepTimer::tick, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &StepTimer::tick, this, [this] {
+        try {
+            Timer1Timer();
+        } catch (...) {
+            TApplication::HandleException();
+        }
+    });
     m_canvas.setDamageHandler([this](const QRect &area) { update(area); });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
@@ -113,7 +121,11 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyDown(event->key());
+    try {
+        FormKeyDown(event->key());
+    } catch (...) {
+        TApplication::HandleException();
+    }
 }
 
 // Centres on the virtual desktop over all screens, by the client size, so

@@ -14,7 +14,7 @@ StepTimer::StepTimer(QObject *parent)
 
 void StepTimer::setInterval(std::uint32_t milliseconds)
 {
-    if (milliseconds == m_interval)
+    if (milliseconds == m_interval && !needsRestart())
         return;
     m_interval = milliseconds;
     restart();
@@ -22,7 +22,7 @@ void StepTimer::setInterval(std::uint32_t milliseconds)
 
 void StepTimer::setEnabled(bool enabled)
 {
-    if (enabled == m_enabled)
+    if (enabled == m_enabled && !needsRestart())
         return;
     m_enabled = enabled;
     restart();
@@ -34,15 +34,24 @@ void StepTimer::activate()
     restart();
 }
 
+bool StepTimer::needsRestart() const
+{
+    return m_timerLost && m_active && m_enabled && m_interval > 0;
+}
+
 void StepTimer::restart()
 {
-    m_timer.stop();
+    if (!m_timerLost)
+        m_timer.stop();
+    m_timerLost = false;
     // An interval of 0 would fire without pause in Qt; here it means no ticks.
     if (!m_active || !m_enabled || m_interval == 0)
         return;
     // QTimer counts in int; past INT_MAX ms (24 days) the difference is moot.
     m_timer.start(int(std::min<std::uint32_t>(m_interval, INT_MAX)));
     // Qt reports a timer it could not register as id 0, and keeps calling it active.
-    if (m_timer.timerId() <= 0)
+    if (m_timer.timerId() <= 0) {
+        m_timerLost = true;
         throw std::runtime_error("No timers available");
+    }
 }

@@ -23,7 +23,7 @@ public:
 
     // Held back until the owner has its settings in place, then started.
     void activate();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_timer.isActive() && !m_timerLost; }
     // Milliseconds to the next tick, or -1 while stopped.
     int remainingTime() const { return m_timer.remainingTime(); }
 
@@ -33,8 +33,14 @@ signals:
 private:
     void restart();
 
-    QTimer m_timer;
+    bool needsRestart() const;
+
+    // A child, so that it follows the step timer to whichever thread it lives in.
+    QTimer m_timer{this};
     std::uint32_t m_interval = 1000;
     bool m_enabled = true;
     bool m_active = false;
+    // Set when no timer could be had: the next write tries again, even with
+    // the value already there, so a restart can bring the game back.
+    bool m_timerLost = false;
 };

@@ -2,25 +2,13 @@
 #include "tapplication.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
-
-// Throws from the middle of a key press on the form, as a failing timer write would.
-class ThrowingFilter : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-            throw std::runtime_error("No timers available");
-        return false;
-    }
-};
 
 TApplication &application()
 {
@@ -49,20 +37,35 @@ protected:
 
 } // namespace
 
+// A step timer that lives in a thread without an event loop can have no
+// timer: the restart fails with "No timers available" as a lost system
+// timer would, and the game takes up again once a timer can be had.
 TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
 {
     QStringList reported;
     application().setErrorReporter([&reported](const QString &message) { reported << message; });
-    ThrowingFilter filter;
-    form.installEventFilter(&filter);
+    QTest::keyClick(&form, Qt::Key_Left);
+    form.Timer1Timer();
+    ASSERT_FALSE(form.Timer1.isRunning());
+    QThread elsewhere;
+    form.Timer1.moveToThread(&elsewhere);
 
-    QTest::keyClick(&form, Qt::Key_F12);
+    QTest::keyClick(&form, Qt::Key_Space);
 
     EXPECT_EQ(reported, QStringList{"No timers available"});
+    EXPECT_FALSE(form.Timer1.isRunning());
+
+    elsewhere.start();
+    QMetaObject::invokeMethod(
+        &form.Timer1, [this] { form.Timer1.moveToThread(QCoreApplication::instance()->thread()); },
+        Qt::BlockingQueuedConnection);
+    elsewhere.quit();
+    elsewhere.wait();
+    QTest::keyClick(&form, Qt::Key_Space);
+
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(form.Timer1.isRunning());
     EXPECT_TRUE(snakeMovesOn());
-    QTest::keyClick(&form, Qt::Key_Right);
-    EXPECT_EQ(form.game().Heading, HeadingRight);
-    form.removeEventFilter(&filter);
     application().setErrorReporter({});
 }
 

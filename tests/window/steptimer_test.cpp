@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -113,17 +116,27 @@ TEST_F(StepTimerTest, KeepsTheValuesWrittenEvenWhileStopped)
 }
 
 // A thread Qt did not start has no event loop, so no timer can be had there.
-TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailable)
+// After such a failure a write of the same value tries again instead of
+// doing nothing, so the game is not left with a timer that never ticks.
+TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailableOnEveryTry)
 {
-    std::string error;
-    std::thread([&error] {
+    std::vector<std::string> errors;
+    bool running = true;
+    std::thread([&] {
         StepTimer timer;
-        try {
-            timer.activate();
-        } catch (const std::runtime_error &e) {
-            error = e.what();
-        }
+        const auto attempt = [&](const std::function<void()> &write) {
+            try {
+                write();
+            } catch (const std::runtime_error &e) {
+                errors.push_back(e.what());
+            }
+        };
+        attempt([&] { timer.activate(); });
+        attempt([&] { timer.setEnabled(true); });
+        attempt([&] { timer.setInterval(timer.Interval()); });
+        running = timer.isRunning();
     }).join();
 
-    EXPECT_EQ(error, "No timers available");
+    EXPECT_EQ(errors, std::vector<std::string>(3, "No timers available"));
+    EXPECT_FALSE(running);
 }
