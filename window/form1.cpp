@@ -33,7 +33,9 @@ TForm1::TForm1(QWidget *parent)
             TApplication::HandleException();
         }
     });
-    m_canvas.setDamageHandler([this](const QRect &area) { update(area); });
+    // Repaint once the handler is done, when the step's net change is known.
+    m_canvas.setChangeListener(
+        [this] { QMetaObject::invokeMethod(this, &TForm1::repaintChanges, Qt::QueuedConnection); });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
     Timer1.activate();
@@ -88,6 +90,14 @@ void TForm1::FormKeyDown(int key)
 void TForm1::Timer1Timer()
 {
     m_game.StepSnake();
+}
+
+void TForm1::repaintChanges()
+{
+    const QRegion changed = m_canvas.takeChangedArea();
+    for (const QRect &area : changed)
+        m_repaintedArea += qint64(area.width()) * area.height();
+    update(changed);
 }
 
 void TForm1::paintEvent(QPaintEvent *event)

@@ -33,6 +33,8 @@ public:
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
     const Canvas &canvas() const { return m_canvas; }
+    // Pixels asked to be repainted so far, for measuring.
+    qint64 repaintedArea() const { return m_repaintedArea; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void repaintChanges();
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
 
@@ -49,6 +52,7 @@ private:
     CanvasServices m_services;
     SnakeGame m_game;
     bool m_shownOnce = false;
+    qint64 m_repaintedArea = 0;
 };
 
 // The one main window, set before anything in its construction needs it.

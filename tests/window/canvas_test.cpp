@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,36 @@ TEST_F(CanvasTest, DotIsADiscOfThePenWidthOnItsCentre)
         EXPECT_EQ(paintedArea(canvas.image()), row.covers);
         EXPECT_EQ(canvas.image().pixelColor(100, 70), QColor(128, 0, 0));
         EXPECT_EQ(canvas.penPosition(), QPoint(100, 70));
+    }
+}
+
+// Dots are stamped from a disc QPainter drew once; they must be the very
+// pixels QPainter would draw at that place.
+TEST(CanvasDots, MatchWhatQPainterDrawsAtEveryPlace)
+{
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const int width : {2, 3, 11, 30, 31}) {
+            for (const QPoint centre : {QPoint(50, 40), QPoint(51, 43), QPoint(2, 97)}) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << " width " << width << " at "
+                                                << centre.x() << ", " << centre.y());
+                Canvas canvas;
+                canvas.resize(QSize(100, 100), ratio);
+                canvas.setPenWidth(width);
+                canvas.setPenColor(QColor(0, 128, 0));
+                canvas.moveTo(centre.x(), centre.y());
+                canvas.lineTo(centre.x(), centre.y());
+
+                QImage expected(canvas.image().size(), QImage::Format_RGB32);
+                expected.setDevicePixelRatio(ratio);
+                expected.fill(Qt::white);
+                QPainter painter(&expected);
+                painter.setPen(QPen(QColor(0, 128, 0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawPoint(QPointF(centre.x() + 0.5, centre.y() + 0.5));
+                painter.end();
+
+                EXPECT_EQ(canvas.image(), expected);
+            }
+        }
     }
 }
 
@@ -204,23 +235,51 @@ TEST_F(CanvasTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
     EXPECT_EQ(canvas.penPosition(), QPoint(100 + cells.width(), 100));
 }
 
-TEST_F(CanvasTest, EveryDrawingReportsTheAreaItTouched)
+// The window repaints only where pixels really changed since it last asked.
+TEST_F(CanvasTest, ChangedAreaHoldsExactlyTheChangedPixels)
 {
-    QRect damaged;
-    canvas.setDamageHandler([&damaged](const QRect &area) { damaged |= area; });
+    int batches = 0;
+    canvas.setChangeListener([&batches] { ++batches; });
+    canvas.takeChangedArea();
 
     dot(100, 70, 30, clGreen);
-    EXPECT_TRUE(damaged.contains(paintedArea(canvas.image())));
-    EXPECT_LE(damaged.width() * damaged.height(), 2 * 30 * 30);
+    dot(100, 70, 11, clMaroon);
+    EXPECT_EQ(batches, 1);
+    const QRegion changed = canvas.takeChangedArea();
+    EXPECT_EQ(changed.boundingRect(), paintedArea(canvas.image()));
+    EXPECT_LE(changed.boundingRect().width() * changed.boundingRect().height(), 31 * 31);
 
-    damaged = QRect();
-    canvas.textOut(10, 10, QStringLiteral("Kriblo"));
-    EXPECT_TRUE(damaged.contains(QRect(10, 10, 20, 5)));
+    // Erased and drawn again: nothing to repaint.
+    dot(100, 70, 11, clWhite);
+    dot(100, 70, 11, clMaroon);
+    EXPECT_EQ(batches, 2);
+    EXPECT_TRUE(canvas.takeChangedArea().isEmpty());
+    EXPECT_TRUE(canvas.takeChangedArea().isEmpty());
 
-    damaged = QRect();
     canvas.setPenColor(Qt::white);
     canvas.rectangle(0, 0, 200, 150);
-    EXPECT_TRUE(damaged.contains(canvas.image().rect()));
+    EXPECT_EQ(canvas.takeChangedArea(), QRegion(0, 0, 200, 150));
+}
+
+TEST_F(CanvasTest, ChangedAreaOfAStepIsItsTwoEnds)
+{
+    canvas.resize(QSize(400, 400));
+    for (int i = 0; i < 10; ++i)
+        dot(150 - 10 * i, 100, 11, i == 0 ? clMaroon : clBlack);
+    canvas.takeChangedArea();
+
+    for (int i = 0; i < 10; ++i)
+        dot(150 - 10 * i, 100, 11, clWhite);
+    dot(150, 110, 11, clMaroon);
+    for (int i = 1; i < 10; ++i)
+        dot(160 - 10 * i, 100, 11, clBlack);
+
+    // The new head, the old head turned black, and the tail's old place.
+    const QRegion changed = canvas.takeChangedArea();
+    EXPECT_TRUE(changed.contains(QPoint(150, 110)));
+    EXPECT_TRUE(changed.contains(QPoint(150, 100)));
+    EXPECT_TRUE(changed.contains(QPoint(60, 100)));
+    EXPECT_FALSE(changed.contains(QPoint(100, 100)));
 }
 
 TEST_F(CanvasTest, ResizingKeepsThePictureAndAddsWhite)

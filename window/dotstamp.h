@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+// A round dot of one pen width, rendered once by QPainter and then stamped
+// pixel for pixel: drawing each dot through QPainter flattens a circle into
+// a polygon every time, which is most of what a step costs.
+class DotStamp
+{
+public:
+    // An empty stamp when the ratio is not a whole number: there the same dot
+    // covers different pixels at different places, and QPainter must draw it.
+    DotStamp(int penWidth, qreal devicePixelRatio);
+
+    bool isUsable() const { return m_usable; }
+    // Paints the dot centred on logical (x, y), clipped to the image.
+    void stamp(QImage &image, int x, int y, QRgb color) const;
+    // The device pixels the dot may touch.
+    QRect bounds(int x, int y) const;
+
+private:
+    struct Span
+    {
+        int dy, left, right; // device pixels, relative to the dot's anchor
+    };
+
+    std::vector<Span> m_spans;
+    int m_ratio = 1;
+    QRect m_bounds;
+    bool m_usable = false;
+};
