@@ -4,6 +4,7 @@
 BUILD_DIR ?= build
 SANITIZED_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_EVENTS ?= 10000000
@@ -22,11 +23,13 @@ PACKAGE_PACKAGES := dpkg-dev file
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils \
 	desktop-file-utils appstream man-db lintian strace devscripts
+# To measure.
+BENCH_PACKAGES := libbenchmark-dev
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all run test build sanitized build-deps test-deps fuzz-deps package package-deps screenshot \
-	soak fuzz
+	soak fuzz bench bench-deps
 
 all: build
 
@@ -44,6 +47,15 @@ test: test-deps build sanitized
 soak: test-deps build sanitized
 	$(SANITIZER_ENV) ./$(SANITIZED_DIR)/tests/soak/kriblo_rules_soak $(SOAK_EVENTS)
 	./$(BUILD_DIR)/tests/kriblo_window_soak $(SOAK_SECONDS) --fastest
+
+# The clock, the cost of a step, CPU, start-up and memory, in a Release build,
+# beside plain Qt in the same run.
+bench: bench-deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKRIBLO_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench \
+		./$(RELEASE_DIR)/kriblo ./$(RELEASE_DIR)/bench/bare_qt_window
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps
@@ -77,6 +89,9 @@ package-deps: build-deps
 
 test-deps: build-deps
 	@./tools/install-packages $(TEST_PACKAGES)
+
+bench-deps: test-deps
+	@./tools/install-packages $(BENCH_PACKAGES)
 
 fuzz-deps:
 	@./tools/install-packages cmake make $(FUZZ_PACKAGES)

@@ -1,0 +1,319 @@
+// The game's clock, CPU and memory, measured side by side with plain Qt in
+// one run:  kriblo_bench KRIBLO-BINARY BARE-QT-BINARY
+// Runs in a real X11 window; start it under an X server.
+#include "form1.h"
+#include "statistics.h"
+#include "tapplication.h"
+#include "xvfbsession.h"
+
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs the event loop as the program's own would, blocking between events.
+void runEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Starts the snake over before it reaches the bottom wall and keeps the food
+// out of reach, so the game never stops its timer or changes its interval.
+void keepPlaying(SnakeGame &game, int step)
+{
+    if (step % 25 == 0) {
+        game.Heading = HeadingDown;
+        for (int i = 0; i < SegmentCount; ++i) {
+            game.SnakeX[i] = 150 - 10 * i;
+            game.SnakeY[i] = 100;
+        }
+    }
+    game.FoodX = 300;
+    game.FoodY = 60;
+}
+
+// Puts the food where the next step takes the head, so that step eats it.
+void foodAhead(SnakeGame &game)
+{
+    game.FoodX = game.SnakeX[0];
+    game.FoodY = game.SnakeY[0] + StepSize;
+}
+
+struct TickRun
+{
+    std::vector<double> deviations;     // |period - Interval| of plain steps, ms
+    std::vector<double> afterEating;    // |delay - new Interval| of the step after an eating step
+    std::vector<double> reference;      // the same for a plain default QTimer
+};
+
+// Times the game's own Timer1 and, beside it in the same loop, a default QTimer.
+TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEveryTenth)
+{
+    TickRun run;
+    QElapsedTimer clock;
+    clock.start();
+    int step = 0;
+    qint64 lastTick = -1;
+    bool lastAte = false;
+    form.Timer1.setInterval(interval);
+    QMetaObject::Connection recorder = QObject::connect(&form.Timer1, &StepTimer::tick, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0) {
+            const double deviation = std::abs(double(now - lastTick) / 1e6 - double(form.Timer1.Interval()));
+            (lastAte ? run.afterEating : run.deviations).push_back(deviation);
+        }
+        lastTick = now;
+        ++step;
+        keepPlaying(form.game(), step);
+        if (eatEveryTenth && step % 10 == 9)
+            foodAhead(form.game());
+    });
+    // The eating is seen after Timer1Timer ran: the score went up on this tick.
+    int lastScore = form.game().Score;
+    QMetaObject::Connection eatWatch = QObject::connect(&form.Timer1, &StepTimer::tick, [&] {
+        lastAte = form.game().Score != lastScore;
+        lastScore = form.game().Score;
+    });
+
+    QTimer reference;
+    reference.setInterval(int(interval));
+    qint64 lastReference = -1;
+    QObject::connect(&reference, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastReference >= 0)
+            run.reference.push_back(std::abs(double(now - lastReference) / 1e6 - double(interval)));
+        lastReference = now;
+    });
+    reference.start();
+
+    while (int(run.deviations.size() + run.afterEating.size()) < ticks)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(recorder);
+    QObject::disconnect(eatWatch);
+    return run;
+}
+
+void printTickRows(const char *label, std::uint32_t interval, const TickRun &run)
+{
+    const Summary game = summarise(run.deviations);
+    const Summary plain = summarise(run.reference);
+    printRow(std::string(label) + " " + std::to_string(interval) + " ms, " + std::to_string(game.count)
+                 + " periods",
+             format("%.3f / %.3f ms", game.median, game.p99), format("%.3f / %.3f ms", plain.median, plain.p99),
+             plain.p99 > 0 ? format("%.2f", game.p99 / plain.p99) : "-");
+}
+
+struct RepaintFigures
+{
+    double requestedPerStep = 0;
+    double changedPerStep = 0;
+};
+
+int differingPixels(const QImage &before, const QImage &after)
+{
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            count += before.pixel(x, y) != after.pixel(x, y);
+    }
+    return count;
+}
+
+// What a step asks to repaint against what it really changes on the surface.
+RepaintFigures measureRepaintArea(TForm1 &form)
+{
+    form.Timer1.setEnabled(false);
+    QCoreApplication::processEvents();
+    qint64 requested = 0, changed = 0;
+    int measured = 0;
+    for (int step = 1; step <= 200; ++step) {
+        keepPlaying(form.game(), step);
+        const QImage before = form.canvas().image().copy();
+        const qint64 requestedBefore = form.repaintedArea();
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        // Skip the steps that start the snake over: they are no ordinary step.
+        if (step % 25 == 0)
+            continue;
+        requested += form.repaintedArea() - requestedBefore;
+        changed += differingPixels(before, form.canvas().image());
+        ++measured;
+    }
+    form.Timer1.setEnabled(true);
+    return {double(requested) / measured, double(changed) / measured};
+}
+
+struct CpuFigures
+{
+    double playingPercent = 0;
+    int crashedTimerEvents = 0;
+    int crashedWakeups = 0;
+};
+
+CpuFigures measureCpu(TForm1 &form)
+{
+    CpuFigures figures;
+    form.Timer1.setInterval(40);
+    int step = 0;
+    auto keep = QObject::connect(&form.Timer1, &StepTimer::tick, [&] { keepPlaying(form.game(), ++step); });
+    const double cpuStart = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runEventLoopFor(10000);
+    figures.playingPercent = 100.0 * (processCpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0);
+    QObject::disconnect(keep);
+
+    // Back into the body: the next step crashes and the timer stops.
+    form.game().Heading = HeadingUp;
+    while (form.Timer1.Enabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    // Timer events that reach the game: its window or its step timer.
+    struct TimerCounter : QObject
+    {
+        const TForm1 *form = nullptr;
+        int count = 0;
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            const bool ours = receiver == form || receiver == &form->Timer1
+                              || receiver->parent() == &form->Timer1;
+            count += ours && event->type() == QEvent::Timer;
+            return false;
+        }
+    } timers;
+    timers.form = &form;
+    QCoreApplication::instance()->installEventFilter(&timers);
+    auto awake = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                                  [&figures] { ++figures.crashedWakeups; });
+    runEventLoopFor(5000);
+    QObject::disconnect(awake);
+    QCoreApplication::instance()->removeEventFilter(&timers);
+    figures.crashedTimerEvents = timers.count;
+    return figures;
+}
+
+struct Memory
+{
+    double rssKb = 0, pssKb = 0;
+};
+
+Memory memoryOf(pid_t pid)
+{
+    Memory memory;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    double value = 0;
+    std::string unit;
+    while (rollup >> key >> value >> unit) {
+        if (key == "Rss:")
+            memory.rssKb = value;
+        else if (key == "Pss:")
+            memory.pssKb = value;
+    }
+    return memory;
+}
+
+struct StartupRun
+{
+    std::vector<double> startupMs, rssKb, pssKb;
+};
+
+// Time from starting the program to its window being mapped, and its memory 3 s later.
+void startOnce(const XvfbSession &session, const std::string &binary, const std::string &title,
+               StartupRun &run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ChildProcess program({binary}, {{"DISPLAY", session.display()}, {"QT_QPA_PLATFORM", "xcb"},
+                                    {"XDG_RUNTIME_DIR", "/tmp/kriblo-e2e-runtime"}});
+    if (!session.findWindow(title, 10s))
+        return;
+    run.startupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    std::this_thread::sleep_for(3s);
+    const Memory memory = memoryOf(program.pid());
+    run.rssKb.push_back(memory.rssKb);
+    run.pssKb.push_back(memory.pssKb);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s KRIBLO-BINARY BARE-QT-BINARY\n", argv[0]);
+        return 2;
+    }
+    const std::string kribloBinary = argv[1];
+    const std::string bareBinary = argv[2];
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    TApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the game's window was never shown\n");
+        return 1;
+    }
+
+    std::printf("\nKriblo bench: median / p99 (or min - max); ratio = Kriblo / reference\n\n");
+    printRow("figure", "Kriblo", "reference", "ratio");
+    printRow("--------------------------------------------", "--------------------------",
+             "--------------------------", "-------");
+
+    const TickRun fast = measureTicks(form, 40, 500, true);
+    printTickRows("tick |period - Interval| at", 40, fast);
+    const Summary afterEating = summarise(fast.afterEating);
+    printRow("step after eating |delay - Interval|, " + std::to_string(afterEating.count) + " x",
+             format("%.3f / %.3f ms", afterEating.median, afterEating.p99), "-", "-");
+    const TickRun slow = measureTicks(form, 295, 200, false);
+    printTickRows("tick |period - Interval| at", 295, slow);
+
+    const RepaintFigures repaint = measureRepaintArea(form);
+    printRow("area repainted per step / area changed", format("%.0f px", repaint.requestedPerStep),
+             format("%.0f px", repaint.changedPerStep),
+             format("%.2f", repaint.requestedPerStep / repaint.changedPerStep));
+
+    const CpuFigures cpu = measureCpu(form);
+    printRow("CPU while playing at 40 ms", format("%.2f %% of one core", cpu.playingPercent), "-", "-");
+    // The wakeups count the whole thread, the bench's own 5 s timer among them.
+    printRow("crashed, 5 s: game timer events / wakeups",
+             format("%d / %d", cpu.crashedTimerEvents, cpu.crashedWakeups), "-", "-");
+
+    XvfbSession session;
+    StartupRun kriblo, bare;
+    for (int run = 0; run < 6; ++run) {
+        startOnce(session, kribloBinary, "Kriblo - Punktestand: 1", kriblo);
+        startOnce(session, bareBinary, "Bare Qt window", bare);
+    }
+    const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
+    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each",
+             format("%.1f (%.1f - ", startK.median, startK.min) + format("%.1f) ms", startK.max),
+             format("%.1f (%.1f - ", startB.median, startB.min) + format("%.1f) ms", startB.max),
+             format("%.2f", startK.median / startB.median));
+    const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
+    const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
+    printRow("RSS 3 s after start", format("%.0f kB", rssK.median), format("%.0f kB", rssB.median),
+             format("%+.0f kB", rssK.median - rssB.median));
+    printRow("PSS 3 s after start", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
+             format("%+.0f kB", pssK.median - pssB.median));
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Order statistics of a sample, for the bench's table.
+struct Summary
+{
+    double median = 0, p99 = 0, min = 0, max = 0;
+    std::size_t count = 0;
+};
+
+inline Summary summarise(std::vector<double> values)
+{
+    Summary summary;
+    summary.count = values.size();
+    if (values.empty())
+        return summary;
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double share) {
+        return values[std::min(values.size() - 1, std::size_t(share * double(values.size() - 1) + 0.5))];
+    };
+    summary.median = at(0.5);
+    summary.p99 = at(0.99);
+    summary.min = values.front();
+    summary.max = values.back();
+    return summary;
+}
+
+inline void printRow(const std::string &what, const std::string &figure, const std::string &reference,
+                     const std::string &ratio)
+{
+    std::printf("| %-44s | %-26s | %-26s | %-7s |\n", what.c_str(), figure.c_str(), reference.c_str(),
+                ratio.c_str());
+}
+
+template<typename... Values>
+std::string format(const char *pattern, Values... values)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, values...);
+    return text;
+}
