@@ -16,7 +16,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0
 
 # To build and play.
-BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev libqt6svg6 fonts-dejavu-core \
+BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core \
 	librsvg2-bin
 # To build the Debian package.
 PACKAGE_PACKAGES := dpkg-dev file

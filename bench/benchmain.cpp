@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QPainter>
+#include <QWidget>
 
 #include <ctime>
 #include <fstream>
@@ -102,7 +104,8 @@ TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEv
             run.reference.push_back(std::abs(double(now - lastReference) / 1e6 - double(interval)));
         lastReference = now;
     });
-    reference.start();
+    // Half a period apart, so neither waits for the other's handler.
+    QTimer::singleShot(int(interval) / 2, Qt::PreciseTimer, &reference, [&reference] { reference.start(); });
 
     while (int(run.deviations.size() + run.afterEating.size()) < ticks)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -164,6 +167,7 @@ RepaintFigures measureRepaintArea(TForm1 &form)
 struct CpuFigures
 {
     double playingPercent = 0;
+    double bareRepaintPercent = 0;
     int crashedTimerEvents = 0;
     int crashedWakeups = 0;
 };
@@ -180,6 +184,36 @@ CpuFigures measureCpu(TForm1 &form)
     runEventLoopFor(10000);
     figures.playingPercent = 100.0 * (processCpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0);
     QObject::disconnect(keep);
+
+    // The reference: the least a Qt widget does to show a change 25 times a
+    // second, a precise 40 ms timer repainting one 11 x 11 square.
+    form.Timer1.setEnabled(false);
+    struct Square : QWidget
+    {
+        int step = 0;
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter(this).fillRect(QRect(step % 380, 10, 11, 11), step % 2 ? Qt::black : Qt::white);
+        }
+    } square;
+    square.resize(400, 400);
+    square.show();
+    if (!QTest::qWaitForWindowExposed(&square))
+        std::fprintf(stderr, "the reference window was never shown\n");
+    QTimer repaintTimer;
+    repaintTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&repaintTimer, &QTimer::timeout, [&square] {
+        ++square.step;
+        square.update(QRect(square.step % 380, 10, 11, 11));
+    });
+    repaintTimer.start(40);
+    const double squareStart = processCpuSeconds();
+    wall.restart();
+    runEventLoopFor(10000);
+    figures.bareRepaintPercent = 100.0 * (processCpuSeconds() - squareStart) / (double(wall.elapsed()) / 1000.0);
+    repaintTimer.stop();
+    square.hide();
+    form.Timer1.setEnabled(true);
 
     // Back into the body: the next step crashes and the timer stops.
     form.game().Heading = HeadingUp;
@@ -220,6 +254,7 @@ Memory memoryOf(pid_t pid)
     Memory memory;
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
+    std::getline(rollup, key); // the address range of the whole process
     double value = 0;
     std::string unit;
     while (rollup >> key >> value >> unit) {
@@ -236,9 +271,10 @@ struct StartupRun
     std::vector<double> startupMs, rssKb, pssKb;
 };
 
-// Time from starting the program to its window being mapped, and its memory 3 s later.
+// Time from starting the program to its window being mapped; with
+// memoryAfter, also its memory that long after.
 void startOnce(const XvfbSession &session, const std::string &binary, const std::string &title,
-               StartupRun &run)
+               StartupRun &run, std::chrono::milliseconds memoryAfter = 0ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -247,10 +283,67 @@ void startOnce(const XvfbSession &session, const std::string &binary, const std:
     if (!session.findWindow(title, 10s))
         return;
     run.startupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-    std::this_thread::sleep_for(3s);
+    if (memoryAfter == 0ms)
+        return;
+    std::this_thread::sleep_for(memoryAfter);
     const Memory memory = memoryOf(program.pid());
     run.rssKb.push_back(memory.rssKb);
     run.pssKb.push_back(memory.pssKb);
+}
+
+std::string range(const Summary &summary)
+{
+    return format("%.1f (%.1f - %.1f) ms", summary.median, summary.min, summary.max);
+}
+
+// The game and a bare Qt window started in turn: A B A B.
+void measureStartup(const std::string &kribloBinary, const std::string &bareBinary)
+{
+    const std::string kribloTitle = "Kriblo - Punktestand: 1";
+    const std::string bareTitle = "Bare Qt window";
+    XvfbSession session;
+    StartupRun kriblo, bare;
+    for (int run = 0; run < 15; ++run) {
+        startOnce(session, kribloBinary, kribloTitle, kriblo);
+        startOnce(session, bareBinary, bareTitle, bare);
+    }
+    for (int run = 0; run < 5; ++run) {
+        startOnce(session, kribloBinary, kribloTitle, kriblo, 3s);
+        startOnce(session, bareBinary, bareTitle, bare, 3s);
+    }
+    const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
+    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each", range(startK),
+             range(startB), format("%.2f", startK.median / startB.median));
+    const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
+    const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
+    printRow("RSS 3 s after start, " + std::to_string(rssK.count) + " runs each", format("%.0f kB", rssK.median),
+             format("%.0f kB", rssB.median), format("%+.0f kB", rssK.median - rssB.median));
+    printRow("PSS 3 s after start", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
+             format("%+.0f kB", pssK.median - pssB.median));
+}
+
+// Ticks, the step after eating, the repaint area and CPU, on the game's own window.
+void measureClockAndCost(TForm1 &form)
+{
+    const TickRun fast = measureTicks(form, 40, 500, true);
+    printTickRows("tick |period - Interval| at", 40, fast);
+    const Summary afterEating = summarise(fast.afterEating);
+    printRow("step after eating |delay - Interval|, " + std::to_string(afterEating.count) + " x",
+             format("%.3f / %.3f ms", afterEating.median, afterEating.p99), "-", "-");
+    const TickRun slow = measureTicks(form, 295, 200, false);
+    printTickRows("tick |period - Interval| at", 295, slow);
+
+    const RepaintFigures repaint = measureRepaintArea(form);
+    printRow("area repainted per step / area changed", format("%.0f px", repaint.requestedPerStep),
+             format("%.0f px", repaint.changedPerStep),
+             format("%.2f", repaint.requestedPerStep / repaint.changedPerStep));
+
+    const CpuFigures cpu = measureCpu(form);
+    printRow("CPU at 40 ms, % of one core (ref: bare repaint)", format("%.2f %%", cpu.playingPercent),
+             format("%.2f %%", cpu.bareRepaintPercent), format("%.2f", cpu.playingPercent / cpu.bareRepaintPercent));
+    // The wakeups count the whole thread, the bench's own 5 s timer among them.
+    printRow("crashed, 5 s: game timer events / wakeups",
+             format("%d / %d", cpu.crashedTimerEvents, cpu.crashedWakeups), "-", "-");
 }
 
 } // namespace
@@ -263,6 +356,8 @@ int main(int argc, char *argv[])
     }
     const std::string kribloBinary = argv[1];
     const std::string bareBinary = argv[2];
+    // --startup measures start-up and memory alone, for quick comparisons.
+    const bool startupOnly = argc > 3 && std::string(argv[3]) == "--startup";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     TApplication application(argc, argv);
@@ -278,42 +373,9 @@ int main(int argc, char *argv[])
     printRow("--------------------------------------------", "--------------------------",
              "--------------------------", "-------");
 
-    const TickRun fast = measureTicks(form, 40, 500, true);
-    printTickRows("tick |period - Interval| at", 40, fast);
-    const Summary afterEating = summarise(fast.afterEating);
-    printRow("step after eating |delay - Interval|, " + std::to_string(afterEating.count) + " x",
-             format("%.3f / %.3f ms", afterEating.median, afterEating.p99), "-", "-");
-    const TickRun slow = measureTicks(form, 295, 200, false);
-    printTickRows("tick |period - Interval| at", 295, slow);
-
-    const RepaintFigures repaint = measureRepaintArea(form);
-    printRow("area repainted per step / area changed", format("%.0f px", repaint.requestedPerStep),
-             format("%.0f px", repaint.changedPerStep),
-             format("%.2f", repaint.requestedPerStep / repaint.changedPerStep));
-
-    const CpuFigures cpu = measureCpu(form);
-    printRow("CPU while playing at 40 ms", format("%.2f %% of one core", cpu.playingPercent), "-", "-");
-    // The wakeups count the whole thread, the bench's own 5 s timer among them.
-    printRow("crashed, 5 s: game timer events / wakeups",
-             format("%d / %d", cpu.crashedTimerEvents, cpu.crashedWakeups), "-", "-");
-
-    XvfbSession session;
-    StartupRun kriblo, bare;
-    for (int run = 0; run < 6; ++run) {
-        startOnce(session, kribloBinary, "Kriblo - Punktestand: 1", kriblo);
-        startOnce(session, bareBinary, "Bare Qt window", bare);
-    }
-    const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
-    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each",
-             format("%.1f (%.1f - ", startK.median, startK.min) + format("%.1f) ms", startK.max),
-             format("%.1f (%.1f - ", startB.median, startB.min) + format("%.1f) ms", startB.max),
-             format("%.2f", startK.median / startB.median));
-    const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
-    const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
-    printRow("RSS 3 s after start", format("%.0f kB", rssK.median), format("%.0f kB", rssB.median),
-             format("%+.0f kB", rssK.median - rssB.median));
-    printRow("PSS 3 s after start", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
-             format("%+.0f kB", pssK.median - pssB.median));
+    if (!startupOnly)
+        measureClockAndCost(form);
+    measureStartup(kribloBinary, bareBinary);
     std::printf("\n");
     return 0;
 }

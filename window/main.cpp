@@ -1,8 +1,7 @@
 #include "displaycheck.h"
 #include "form1.h"
 #include "tapplication.h"
-
-#include <QIcon>
+#include "windowicon.h"
 
 #include <cstdio>
 
@@ -14,7 +13,7 @@ int main(int argc, char *argv[])
     }
 
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/kriblo.svg")));
+    application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("org.example.Kriblo"));
     TForm1 form;
     form.show();

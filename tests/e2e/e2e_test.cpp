@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -37,6 +38,14 @@ TEST_F(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
     EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
     EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
     EXPECT_EQ(game.clientArea(), QRect((1024 - 400) / 2, (768 - 400) / 2, 400, 400));
+}
+
+TEST_F(PlayerTest, WindowCarriesTheGameIcon)
+{
+    const std::vector<std::string> sizes = game.session().windowIconSizes(game.window());
+
+    for (const char *size : {"16x16", "32x32", "48x48"})
+        EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
 }
 
 TEST_F(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)

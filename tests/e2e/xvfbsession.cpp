@@ -102,6 +102,28 @@ std::string XvfbSession::windowTitle(unsigned long window) const
     return title;
 }
 
+std::vector<std::string> XvfbSession::windowIconSizes(unsigned long window) const
+{
+    auto *reply = xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, xcb_window_t(window), atom(m_connection, "_NET_WM_ICON"),
+                         XCB_ATOM_CARDINAL, 0, 1u << 20),
+        nullptr);
+    std::vector<std::string> sizes;
+    if (reply) {
+        // Width, height, then width x height pixels, for each image in turn.
+        const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        const std::size_t count = std::size_t(xcb_get_property_value_length(reply)) / 4;
+        for (std::size_t at = 0; at + 2 <= count;) {
+            const std::uint32_t width = values[at], height = values[at + 1];
+            sizes.push_back(std::to_string(width) + "x" + std::to_string(height));
+            at += 2 + std::size_t(width) * height;
+        }
+    }
+    std::free(reply);
+    return sizes;
+}
+
 QRect XvfbSession::clientArea(unsigned long window) const
 {
     const xcb_window_t id = xcb_window_t(window);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -25,6 +26,8 @@ public:
     unsigned long findWindow(const std::string &title,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     std::string windowTitle(unsigned long window) const;
+    // The sizes of the icon images the window offers the desktop, as "WxH".
+    std::vector<std::string> windowIconSizes(unsigned long window) const;
     // The window's client area in screen coordinates.
     QRect clientArea(unsigned long window) const;
     QImage grab(const QRect &area) const;

@@ -1,0 +1,34 @@
+#include "windowicon.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+
+#include <cstring>
+
+namespace {
+
+constexpr int IconSizes[] = {16, 24, 32, 48, 64};
+
+} // namespace
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : IconSizes) {
+        const QResource raw(QStringLiteral(":/icons/%1/kriblo.raw").arg(size));
+        const auto *data = raw.data();
+        if (!data || raw.size() < 8 || raw.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        qint32 dimensions[2];
+        std::memcpy(dimensions, data, sizeof dimensions);
+        if (raw.size() != 8 + qint64(dimensions[0]) * dimensions[1] * 4)
+            continue;
+        // Copied rather than wrapped: resource data need not be aligned for pixels.
+        QImage image(dimensions[0], dimensions[1], QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(image.scanLine(y), data + 8 + qint64(y) * image.width() * 4, std::size_t(image.width()) * 4);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
