@@ -21,7 +21,7 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejav
 # To build the Debian package.
 PACKAGE_PACKAGES := dpkg-dev file
 # To run every test, headless.
-TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils \
+TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool \
 	desktop-file-utils appstream man-db lintian strace devscripts
 # To measure.
 BENCH_PACKAGES := libbenchmark-dev

@@ -2,6 +2,7 @@
 // one run:  kriblo_bench KRIBLO-BINARY BARE-QT-BINARY
 // Runs in a real X11 window; start it under an X server.
 #include "form1.h"
+#include "keepplaying.h"
 #include "statistics.h"
 #include "tapplication.h"
 #include "xvfbsession.h"
@@ -35,21 +36,6 @@ double processCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Starts the snake over before it reaches the bottom wall and keeps the food
-// out of reach, so the game never stops its timer or changes its interval.
-void keepPlaying(SnakeGame &game, int step)
-{
-    if (step % 25 == 0) {
-        game.Heading = HeadingDown;
-        for (int i = 0; i < SegmentCount; ++i) {
-            game.SnakeX[i] = 150 - 10 * i;
-            game.SnakeY[i] = 100;
-        }
-    }
-    game.FoodX = 300;
-    game.FoodY = 60;
 }
 
 // Puts the food where the next step takes the head, so that step eats it.

@@ -1,6 +1,7 @@
 // The cost of one step: on the real canvas with its repaint requests, and
 // the rules alone against a window that does nothing.
 #include "form1.h"
+#include "keepplaying.h"
 #include "tapplication.h"
 
 #include <QPainter>
@@ -29,20 +30,6 @@ public:
     void setEnabled(bool) override {}
 };
 
-// Starts the snake over before it reaches the bottom wall, and keeps the food out of reach.
-void keepPlaying(SnakeGame &game, int step)
-{
-    if (step % 25 == 0) {
-        game.Heading = HeadingDown;
-        for (int i = 0; i < SegmentCount; ++i) {
-            game.SnakeX[i] = 150 - 10 * i;
-            game.SnakeY[i] = 100;
-        }
-    }
-    game.FoodX = 300;
-    game.FoodY = 60;
-}
-
 void StepRulesAlone(benchmark::State &state)
 {
     NullServices window;
@@ -56,8 +43,9 @@ void StepRulesAlone(benchmark::State &state)
 }
 BENCHMARK(StepRulesAlone);
 
-// Timer1Timer on a shown window: drawing on the QImage and asking for repaints.
-void StepOnCanvas(benchmark::State &state)
+// Timer1Timer on a shown window, drawing on the QImage and asking for
+// repaints; with processEvents, the repaint carried out as well.
+void StepOnCanvas(benchmark::State &state, bool repaint)
 {
     TForm1 form;
     form.show();
@@ -67,25 +55,12 @@ void StepOnCanvas(benchmark::State &state)
     for (auto _ : state) {
         keepPlaying(form.game(), ++step);
         form.Timer1Timer();
+        if (repaint)
+            QCoreApplication::processEvents();
     }
 }
-BENCHMARK(StepOnCanvas);
-
-// A step and the repaint it asks for, as the event loop carries them out.
-void StepAndRepaint(benchmark::State &state)
-{
-    TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        state.SkipWithError("the window was never shown");
-    int step = 0;
-    for (auto _ : state) {
-        keepPlaying(form.game(), ++step);
-        form.Timer1Timer();
-        QCoreApplication::processEvents();
-    }
-}
-BENCHMARK(StepAndRepaint);
+BENCHMARK_CAPTURE(StepOnCanvas, drawing, false);
+BENCHMARK_CAPTURE(StepOnCanvas, drawing_and_repaint, true);
 
 } // namespace
 
