@@ -18,7 +18,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer holds freed memory back in quarantine, so a sanitized game
+// grows by design; the 1 MB limit is for the game as players run it.
+constexpr long AllowedGrowthKb = 16 * 1024;
+#else
 constexpr long AllowedGrowthKb = 1024;
+#endif
 constexpr int FoodsToFastest = 51; // 295 ms down to 40 ms, 5 ms per food
 
 long residentKb(pid_t pid)
