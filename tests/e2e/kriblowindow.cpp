@@ -46,6 +46,31 @@ bool isAllWhite(const QImage &image)
     return !image.isNull();
 }
 
+bool foodNear(const QImage &image, QPoint point, int radius)
+{
+    for (int y = point.y() - radius; y <= point.y() + radius; ++y) {
+        for (int x = point.x() - radius; x <= point.x() + radius; ++x) {
+            if (image.valid(x, y) && image.pixelColor(x, y) == Green)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool showsFirstStep(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const auto isOrHidesBehindFood = [&image](QPoint point, const QColor &color) {
+        return image.pixelColor(point) == color || image.pixelColor(point) == Green;
+    };
+    int bodyDots = 0;
+    for (int x = 80; x <= 130; x += 10)
+        bodyDots += image.pixelColor(x, 100) == Qt::black;
+    return bodyDots >= 4 && isOrHidesBehindFood({70, 100}, Qt::black)
+           && isOrHidesBehindFood({60, 100}, Qt::white);
+}
+
 bool showsCrashText(const QImage &image)
 {
     // The game's dots are drawn aliased in pure colours; only the text's

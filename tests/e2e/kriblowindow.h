@@ -46,5 +46,12 @@ private:
 };
 
 bool isAllWhite(const QImage &image);
+// The food lands anywhere, on the snake too, and is drawn over it: a pixel
+// this close to green says nothing about the snake.
+bool foodNear(const QImage &image, QPoint point, int radius = 17);
+// The first step of a game: the body along y = 100 up to the tail at x = 70,
+// the old tail place at x = 60 erased. Told by several dots, since the food
+// may cover any one or two of them.
+bool showsFirstStep(const QImage &image);
 // The crash message at (100, 100), told from the snake by its smoothed glyphs.
 bool showsCrashText(const QImage &image);
