@@ -20,6 +20,9 @@ class FailurePathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Off the window, the food can neither be eaten nor hide the snake.
+        form.game().FoodX = -100;
+        form.game().FoodY = -100;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }

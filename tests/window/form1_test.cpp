@@ -12,6 +12,14 @@ namespace {
 class Form1Test : public ::testing::Test
 {
 protected:
+    // The first food lies anywhere, the snake too perhaps, and is drawn over
+    // it; off the window it hides nothing the tests look at.
+    Form1Test()
+    {
+        form.game().FoodX = -100;
+        form.game().FoodY = -100;
+    }
+
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
     {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
