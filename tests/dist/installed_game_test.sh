@@ -10,11 +10,11 @@ deb=$(ls "$build_dir"/kriblo_*.deb | head -n 1)
 
 if [ "$(id -u)" -eq 0 ]; then
     was_installed=$(dpkg-query -W -f='${Status}' kriblo 2>/dev/null | grep -c "install ok installed" || true)
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$(realpath "$deb")" >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 --no-install-recommends "$(realpath "$deb")" >/dev/null
     status=0
     "$window_check" /usr/games/kriblo || status=$?
     if [ "$was_installed" -eq 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kriblo >/dev/null
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -q -o DPkg::Lock::Timeout=120 kriblo >/dev/null
     fi
     exit "$status"
 fi
