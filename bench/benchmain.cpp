@@ -50,6 +50,7 @@ struct TickRun
     std::vector<double> deviations;     // |period - Interval| of plain steps, ms
     std::vector<double> afterEating;    // |delay - new Interval| of the step after an eating step
     std::vector<double> reference;      // the same for a plain default QTimer
+    std::vector<double> precise;        // and for a plain precise QTimer, Qt's best
 };
 
 // Times the game's own Timer1 and, beside it in the same loop, a default QTimer.
@@ -81,17 +82,24 @@ TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEv
         lastScore = form.game().Score;
     });
 
-    QTimer reference;
-    reference.setInterval(int(interval));
-    qint64 lastReference = -1;
-    QObject::connect(&reference, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (lastReference >= 0)
-            run.reference.push_back(std::abs(double(now - lastReference) / 1e6 - double(interval)));
-        lastReference = now;
-    });
-    // Half a period apart, so neither waits for the other's handler.
-    QTimer::singleShot(int(interval) / 2, Qt::PreciseTimer, &reference, [&reference] { reference.start(); });
+    // Plain timers beside the game's, a third and two thirds of a period
+    // later, so that none waits for another's handler.
+    const auto timePlainTimer = [&clock, interval](QTimer &timer, Qt::TimerType type, int offset,
+                                                   std::vector<double> &deviations, qint64 &last) {
+        timer.setTimerType(type);
+        timer.setInterval(int(interval));
+        QObject::connect(&timer, &QTimer::timeout, [&clock, &deviations, &last, interval] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                deviations.push_back(std::abs(double(now - last) / 1e6 - double(interval)));
+            last = now;
+        });
+        QTimer::singleShot(offset, Qt::PreciseTimer, &timer, [&timer] { timer.start(); });
+    };
+    QTimer reference, precise;
+    qint64 lastReference = -1, lastPrecise = -1;
+    timePlainTimer(reference, Qt::CoarseTimer, int(interval) / 3, run.reference, lastReference);
+    timePlainTimer(precise, Qt::PreciseTimer, 2 * int(interval) / 3, run.precise, lastPrecise);
 
     while (int(run.deviations.size() + run.afterEating.size()) < ticks)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -103,11 +111,14 @@ TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEv
 void printTickRows(const char *label, std::uint32_t interval, const TickRun &run)
 {
     const Summary game = summarise(run.deviations);
-    const Summary plain = summarise(run.reference);
-    printRow(std::string(label) + " " + std::to_string(interval) + " ms, " + std::to_string(game.count)
-                 + " periods",
-             format("%.3f / %.3f ms", game.median, game.p99), format("%.3f / %.3f ms", plain.median, plain.p99),
-             plain.p99 > 0 ? format("%.2f", game.p99 / plain.p99) : "-");
+    const auto row = [&](const char *reference, const std::vector<double> &deviations) {
+        const Summary plain = summarise(deviations);
+        printRow(std::string(label) + " " + std::to_string(interval) + " ms (ref: " + reference + ")",
+                 format("%.3f / %.3f ms", game.median, game.p99), format("%.3f / %.3f ms", plain.median, plain.p99),
+                 plain.p99 > 0 ? format("%.2f", game.p99 / plain.p99) : "-");
+    };
+    row("default QTimer", run.reference);
+    row("precise QTimer", run.precise);
 }
 
 struct RepaintFigures
@@ -312,12 +323,12 @@ void measureStartup(const std::string &kribloBinary, const std::string &bareBina
 void measureClockAndCost(TForm1 &form)
 {
     const TickRun fast = measureTicks(form, 40, 500, true);
-    printTickRows("tick |period - Interval| at", 40, fast);
+    printTickRows("tick |period - Interval|,", 40, fast);
     const Summary afterEating = summarise(fast.afterEating);
     printRow("step after eating |delay - Interval|, " + std::to_string(afterEating.count) + " x",
              format("%.3f / %.3f ms", afterEating.median, afterEating.p99), "-", "-");
     const TickRun slow = measureTicks(form, 295, 200, false);
-    printTickRows("tick |period - Interval| at", 295, slow);
+    printTickRows("tick |period - Interval|,", 295, slow);
 
     const RepaintFigures repaint = measureRepaintArea(form);
     printRow("area repainted per step / area changed", format("%.0f px", repaint.requestedPerStep),
@@ -356,8 +367,7 @@ int main(int argc, char *argv[])
 
     std::printf("\nKriblo bench: median / p99 (or min - max); ratio = Kriblo / reference\n\n");
     printRow("figure", "Kriblo", "reference", "ratio");
-    printRow("--------------------------------------------", "--------------------------",
-             "--------------------------", "-------");
+    printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
 
     if (!startupOnly)
         measureClockAndCost(form);

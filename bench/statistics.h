@@ -32,7 +32,7 @@ inline Summary summarise(std::vector<double> values)
 inline void printRow(const std::string &what, const std::string &figure, const std::string &reference,
                      const std::string &ratio)
 {
-    std::printf("| %-44s | %-26s | %-26s | %-7s |\n", what.c_str(), figure.c_str(), reference.c_str(),
+    std::printf("| %-52s | %-22s | %-22s | %-7s |\n", what.c_str(), figure.c_str(), reference.c_str(),
                 ratio.c_str());
 }
 
