@@ -10,13 +10,6 @@
 
 namespace {
 
-// Aliased drawing: with antialiasing a white dot over a dot of the same size
-// leaves a grey ring, and erasing must remove every pixel.
-QPainter::RenderHints renderHints()
-{
-    return {};
-}
-
 // Qt centres an aliased round point on a pixel corner; half a pixel further
 // the disc is centred on the pixel itself.
 QPointF pixelCentre(QPoint p)
@@ -89,7 +82,9 @@ void Canvas::lineTo(int x, int y)
     }
 
     QPainter painter(&m_image);
-    painter.setRenderHints(renderHints());
+    // Aliased: with antialiasing a white dot over a dot of the same size leaves
+    // a grey ring, and erasing must remove every pixel.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Qt draws nothing for a zero-length line; the point keeps the round cap's disc.
     // A one-pixel pen already lands on whole pixels and needs no centring.
@@ -112,7 +107,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     rememberBefore(area.adjusted(-reach, -reach, reach, reach));
 
     QPainter painter(&m_image);
-    painter.setRenderHints(renderHints());
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, m_brushColor);
     painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
