@@ -53,7 +53,7 @@ struct TickRun
     std::vector<double> precise;        // and for a plain precise QTimer, Qt's best
 };
 
-// Times the game's own Timer1 and, beside it in the same loop, a default QTimer.
+// Times the game's own Timer1 and, beside it in the same loop, plain QTimers.
 TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEveryTenth)
 {
     TickRun run;

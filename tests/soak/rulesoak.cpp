@@ -126,7 +126,7 @@ void RulesSoak::checkCalls(const GameEvent &event, bool wasCrashed, std::uint32_
 // base + range + 1 .. base below 0.
 void RulesSoak::checkFoodRange(int base, int range, std::int32_t food, const char *what)
 {
-    const std::int64_t low = range > 0 ? base : range == 0 ? base : std::int64_t(base) + range + 1;
+    const std::int64_t low = range >= 0 ? base : std::int64_t(base) + range + 1;
     const std::int64_t high = range > 0 ? std::int64_t(base) + range - 1 : base;
     expect(food >= low && food <= high, std::string(what) + " lies in its formula's range");
 }
