@@ -1,13 +1,6 @@
 #include "randomsource.h"
 
-#include <chrono>
-
-std::uint32_t GetTickCount()
-{
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
-}
+#include <utility>
 
 RandomSource::RandomSource(TickSource tickSource)
     : m_tickSource(std::move(tickSource))
@@ -24,7 +17,10 @@ std::int32_t RandomSource::RandomBelow(std::int32_t n)
     // A negative range counts from n + 1, so its results run from n + 1 up to 0.
     const std::int64_t multiplier = n >= 0 ? n : std::int64_t{n} + 1;
     const std::int64_t product = multiplier * std::int64_t{std::uint32_t(m_generator())};
-    // The upper half of the signed product; the shift floors negative products,
-    // which keeps every result inside its range.
-    return static_cast<std::int32_t>(product >> 32);
+    // The upper half of the signed product, floored, which keeps every result
+    // inside its range. Written out, since C++17 leaves shifting a negative
+    // value right to the compiler.
+    constexpr std::int64_t Half = std::int64_t{1} << 32;
+    const std::int64_t upper = product >= 0 ? product / Half : (product - (Half - 1)) / Half;
+    return static_cast<std::int32_t>(upper);
 }

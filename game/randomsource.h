@@ -1,11 +1,10 @@
 #pragma once
 
+#include "gameclock.h"
+
 #include <cstdint>
 #include <functional>
 #include <random>
-
-// Milliseconds since some fixed point, wrapping at 2^32.
-std::uint32_t GetTickCount();
 
 // The game's random numbers: MT19937, re-seeded from a millisecond tick count.
 // The tick source can be replaced so that a game can be replayed exactly.
@@ -14,7 +13,7 @@ class RandomSource
 public:
     using TickSource = std::function<std::uint32_t()>;
 
-    explicit RandomSource(TickSource tickSource = GetTickCount);
+    explicit RandomSource(TickSource tickSource = GameClock::GetTickCount);
 
     void Randomize();
 

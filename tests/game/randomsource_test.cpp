@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 namespace {
 
@@ -80,9 +82,14 @@ TEST(Randomize, ReseedsFromTheTickSourceEveryTime)
     EXPECT_NE(random.RandomBelow(1000000), first);
 }
 
-TEST(GetTickCount, CountsMilliseconds)
+// A clock stuck at any value fails here: the count must follow real time.
+TEST(GetTickCount, CountsTheMillisecondsThatPass)
 {
-    const std::uint32_t before = GetTickCount();
-    const std::uint32_t after = GetTickCount();
-    EXPECT_LE(std::uint32_t(after - before), 1000u);
+    const std::uint32_t before = GameClock::GetTickCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uint32_t passed = GameClock::GetTickCount() - before;
+
+    // Both readings are cut to whole milliseconds, so one may be lost.
+    EXPECT_GE(passed, 49u);
+    EXPECT_LE(passed, 10000u);
 }
