@@ -20,16 +20,18 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejav
 	librsvg2-bin
 # To build the Debian package.
 PACKAGE_PACKAGES := dpkg-dev file
+# To play the real program from outside, in an X server of its own.
+HARNESS_PACKAGES := xvfb xauth xdotool
 # To run every test, headless.
-TEST_PACKAGES := $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev xvfb xauth xdotool \
+TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts
 # To measure.
-BENCH_PACKAGES := libbenchmark-dev
+BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all run test build sanitized build-deps test-deps fuzz-deps package package-deps screenshot \
-	soak fuzz bench bench-deps
+.PHONY: all run test build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
+	screenshot soak fuzz bench bench-deps
 
 all: build
 
@@ -37,21 +39,23 @@ run: build
 	./$(BUILD_DIR)/kriblo
 
 # Every test on the release build, then all but the packaging ones again
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-deps build sanitized
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -LE release
+# with AddressSanitizer and UndefinedBehaviorSanitizer. A run in which no
+# test was found fails.
+test: build-tests sanitized
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure --no-tests=error -j $(JOBS) \
+		-LE packaging
 
 # Millions of random events against the rules under the sanitizers, then
 # the real window for a minute of random keys at its fastest speed.
-soak: test-deps build sanitized
+soak: build-tests sanitized
 	$(SANITIZER_ENV) ./$(SANITIZED_DIR)/tests/soak/kriblo_rules_soak $(SOAK_EVENTS)
-	./$(BUILD_DIR)/tests/kriblo_window_soak $(SOAK_SECONDS) --fastest
+	./$(BUILD_DIR)/tests/soak/kriblo_window_soak $(SOAK_SECONDS) --fastest
 
 # The clock, the cost of a step, CPU, start-up and memory, in a Release build,
 # beside plain Qt in the same run.
 bench: bench-deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKRIBLO_BENCH=ON
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench \
@@ -59,26 +63,32 @@ bench: bench-deps
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DKRIBLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DKRIBLO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	mkdir -p $(FUZZ_DIR)/corpus
 	./$(FUZZ_DIR)/tests/soak/kriblo_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		$(FUZZ_DIR)/corpus
 
 sanitized: test-deps
-	cmake -S . -B $(SANITIZED_DIR) -DKRIBLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(SANITIZED_DIR) -DKRIBLO_SANITIZE=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
 # A picture of the game in play, for the README.
-screenshot: test-deps build
+screenshot: build-tests
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
 
 # The Debian package, as build/kriblo_VERSION_ARCH.deb.
 package: package-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The game alone: nothing of the tests' packages is needed. build/ is shared
+# with the tests, so each target says on every configure which layers it wants.
 build: build-deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-tests: test-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-deps:
@@ -90,7 +100,7 @@ package-deps: build-deps
 test-deps: build-deps
 	@./tools/install-packages $(TEST_PACKAGES)
 
-bench-deps: test-deps
+bench-deps: build-deps
 	@./tools/install-packages $(BENCH_PACKAGES)
 
 fuzz-deps:

@@ -1,22 +1,20 @@
 #include "windowicon.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
 
 #include <cstring>
 
-namespace {
-
-constexpr int IconSizes[] = {16, 24, 32, 48, 64};
-
-} // namespace
-
+// Every raw rendering the build compiled in, whatever its size.
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const int size : IconSizes) {
-        const QResource raw(QStringLiteral(":/icons/%1/kriblo.raw").arg(size));
+    QDirIterator renderings(QStringLiteral(":/icons"), {QStringLiteral("kriblo.raw")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+    while (renderings.hasNext()) {
+        const QResource raw(renderings.next());
         const auto *data = raw.data();
         if (!data || raw.size() < 8 || raw.compressionAlgorithm() != QResource::NoCompression)
             continue;
