@@ -1,5 +1,8 @@
 #include "steptimer.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTimerEvent>
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -7,9 +10,11 @@
 StepTimer::StepTimer(QObject *parent)
     : QObject(parent)
 {
-    // The default coarse timer may fire up to 5 % off; a step must come on time.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &StepTimer::tick);
+}
+
+StepTimer::~StepTimer()
+{
+    stopTimer();
 }
 
 void StepTimer::setInterval(std::uint32_t milliseconds)
@@ -34,6 +39,20 @@ void StepTimer::activate()
     restart();
 }
 
+int StepTimer::remainingTime() const
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    return m_timerId != 0 && dispatcher ? dispatcher->remainingTime(m_timerId) : -1;
+}
+
+void StepTimer::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timerId)
+        emit tick();
+    else
+        QObject::timerEvent(event);
+}
+
 bool StepTimer::needsRestart() const
 {
     return m_timerLost && m_active && m_enabled && m_interval > 0;
@@ -41,17 +60,24 @@ bool StepTimer::needsRestart() const
 
 void StepTimer::restart()
 {
-    if (!m_timerLost)
-        m_timer.stop();
+    stopTimer();
     m_timerLost = false;
     // An interval of 0 would fire without pause in Qt; here it means no ticks.
     if (!m_active || !m_enabled || m_interval == 0)
         return;
-    // QTimer counts in int; past INT_MAX ms (24 days) the difference is moot.
-    m_timer.start(int(std::min<std::uint32_t>(m_interval, INT_MAX)));
-    // Qt reports a timer it could not register as id 0, and keeps calling it active.
-    if (m_timer.timerId() <= 0) {
+    // The default coarse timer may fire up to 5 % off; a step must come on time.
+    // Qt counts in int; past INT_MAX ms (24 days) the difference is moot.
+    m_timerId = startTimer(int(std::min<std::uint32_t>(m_interval, INT_MAX)), Qt::PreciseTimer);
+    // Qt answers 0 where it cannot register a timer, as in a thread without an event loop.
+    if (m_timerId == 0) {
         m_timerLost = true;
         throw std::runtime_error("No timers available");
     }
+}
+
+void StepTimer::stopTimer()
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    m_timerId = 0;
 }

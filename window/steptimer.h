@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
+
+class QTimerEvent;
 
 // The step timer: ticks every Interval milliseconds while Enabled.
 // Writing the value a property already has does nothing; a new value starts
@@ -14,6 +15,7 @@ class StepTimer : public QObject
 
 public:
     explicit StepTimer(QObject *parent = nullptr);
+    ~StepTimer() override;
 
     std::uint32_t Interval() const { return m_interval; }
     bool Enabled() const { return m_enabled; }
@@ -23,23 +25,28 @@ public:
 
     // Held back until the owner has its settings in place, then started.
     void activate();
-    bool isRunning() const { return m_timer.isActive() && !m_timerLost; }
+    // Whether a system timer is registered and will tick.
+    bool isRunning() const { return m_timerId != 0; }
     // Milliseconds to the next tick, or -1 while stopped.
-    int remainingTime() const { return m_timer.remainingTime(); }
+    int remainingTime() const;
 
 signals:
     void tick();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     void restart();
-
+    void stopTimer();
     bool needsRestart() const;
 
-    // A child, so that it follows the step timer to whichever thread it lives in.
-    QTimer m_timer{this};
     std::uint32_t m_interval = 1000;
     bool m_enabled = true;
     bool m_active = false;
+    // The system timer's id, 0 while there is none. Kept here rather than in
+    // a QTimer, which goes on calling itself active after Qt refused it one.
+    int m_timerId = 0;
     // Set when no timer could be had: the next write tries again, even with
     // the value already there, so a restart can bring the game back.
     bool m_timerLost = false;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +140,29 @@ TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailableOnEveryTry)
 
     EXPECT_EQ(errors, std::vector<std::string>(3, "No timers available"));
     EXPECT_FALSE(running);
+}
+
+// A timer refused by Qt is no timer: switched off afterwards, the step timer
+// must neither claim to run nor try to stop what it never had.
+TEST(StepTimerWithoutEventLoop, SwitchedOffAfterAFailedWriteIsNotRunning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
+    QThread neverStarted;
+    {
+        StepTimer timer;
+        timer.moveToThread(&neverStarted);
+        timer.setInterval(300);
+        EXPECT_THROW(timer.activate(), std::runtime_error);
+
+        timer.setEnabled(false);
+
+        EXPECT_FALSE(timer.Enabled());
+        EXPECT_FALSE(timer.isRunning());
+        EXPECT_EQ(timer.remainingTime(), -1);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("stopped")).isEmpty()) << warnings.join('\n').toStdString();
 }
