@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultseed.h"
 #include "recordingservices.h"
 #include "snakegame.h"
 
@@ -9,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-// The seed a default-constructed MT19937 starts from; its first output is 3499211612.
-constexpr std::uint32_t DefaultSeed = 5489;
 
 // A game on a recording window, re-seeded with DefaultSeed, so every food place is known.
 class GameTest : public ::testing::Test
@@ -42,7 +41,7 @@ protected:
     bool drewInColor(TColor color) const
     {
         return std::any_of(window.calls.begin(), window.calls.end(), [color](const Call &call) {
-            return call.what == "penColor" && call.a == color;
+            return call.kind == CallKind::PenColor && call.value == color;
         });
     }
 

@@ -45,8 +45,8 @@ TEST_F(NewFoodTest, IntervalFallsByFiveAndNeverStaysBelowForty)
 
         std::vector<std::uint32_t> writes;
         for (const Call &call : window.calls) {
-            if (call.what == "interval")
-                writes.push_back(std::uint32_t(call.a));
+            if (call.kind == CallKind::Interval)
+                writes.push_back(std::uint32_t(call.value));
         }
         EXPECT_EQ(writes, row.writes);
         EXPECT_EQ(window.interval, row.writes.back());

@@ -1,3 +1,4 @@
+#include "defaultseed.h"
 #include "randomsource.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <thread>
 
 namespace {
-
-constexpr std::uint32_t DefaultSeed = 5489;
 
 RandomSource seededWith(std::uint32_t seed)
 {

@@ -11,7 +11,7 @@ protected:
         window.forget();
     }
 
-    // What the step drew, from the first lineTo after the last erasing dot.
+    // A crashing step ends with the timer switched off and the message written.
     static bool endsWithCrash(const std::vector<Call> &calls)
     {
         const Script crash = Script().enabled(false).textOut(100, 100, CrashText);
@@ -136,13 +136,16 @@ TEST_F(StepSnakeTest, ReversingCrashesAndLeavesTheHitSegmentOnTop)
 
     EXPECT_TRUE(endsWithCrash(window.calls));
     EXPECT_FALSE(window.enabled);
-    EXPECT_EQ(window.calls.size(), 1 + 11 * 3 + 10 * 3 + 2);
+    // The pen width; eleven erasing dots (the tail twice) and ten drawn ones,
+    // each a colour, a move and a line; then the crash's two calls and no food.
+    constexpr std::size_t CallsPerDot = 3;
+    EXPECT_EQ(window.calls.size(), 1 + (SegmentCount + 1) * CallsPerDot + SegmentCount * CallsPerDot + 2);
     std::optional<TColor> lastColorAtHead;
     std::optional<TColor> penColor;
     for (const Call &call : window.calls) {
-        if (call.what == "penColor")
-            penColor = TColor(call.a);
-        if (call.what == "lineTo" && Cell(int(call.a), int(call.b)) == Cell(140, 100))
+        if (call.kind == CallKind::PenColor)
+            penColor = TColor(call.value);
+        if (call.kind == CallKind::LineTo && Cell(call.x, call.y) == Cell(140, 100))
             lastColorAtHead = penColor;
     }
     EXPECT_EQ(lastColorAtHead, clBlack);
@@ -160,17 +163,6 @@ TEST_F(StepSnakeTest, HeadMayTakeThePlaceTheTailJustLeft)
     EXPECT_EQ(head(), Cell(100, 110));
     EXPECT_FALSE(endsWithCrash(window.calls));
     EXPECT_TRUE(window.enabled);
-}
-
-TEST_F(StepSnakeTest, OnlyTheLastHeadingBeforeATickCounts)
-{
-    game.Heading = HeadingLeft;
-    game.Heading = HeadingUp;
-    game.Heading = HeadingRight;
-
-    game.StepSnake();
-
-    EXPECT_EQ(head(), Cell(160, 100));
 }
 
 TEST_F(StepSnakeTest, EatingRunsNewFoodAfterTheFoodIsDrawn)

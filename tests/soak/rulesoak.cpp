@@ -80,19 +80,19 @@ void RulesSoak::checkCalls(const GameEvent &event, bool wasCrashed, std::uint32_
     bool crashedNow = false;
     std::uint32_t interval = intervalBefore;
     for (const Call &call : m_window.calls) {
-        if (call.what == "caption") {
+        if (call.kind == CallKind::Caption) {
             placedFood = true;
             ++m_newFoodRuns;
             ++m_foods;
             expect(call.text == CaptionPrefix + std::to_string(m_newFoodRuns),
                    "the caption shows the new score");
-        } else if (call.what == "interval") {
-            const auto written = std::uint32_t(call.a);
+        } else if (call.kind == CallKind::Interval) {
+            const auto written = std::uint32_t(call.value);
             expect(placedFood, "only a new food changes the interval");
             expect(written == interval - SpeedUp || (written == FastestInterval && interval < FastestInterval),
                    "the interval falls by 5 or comes back to 40");
             interval = written;
-        } else if (call.what == "enabled" && call.a == 0) {
+        } else if (call.kind == CallKind::Enabled && call.value == 0) {
             crashedNow = true;
         }
     }

@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "tapplication.h"
+#include "testapplication.h"
 
 #include <QTest>
 #include <QThread>
@@ -9,11 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-TApplication &application()
-{
-    return *static_cast<TApplication *>(QCoreApplication::instance());
-}
 
 class FailurePathTest : public ::testing::Test
 {

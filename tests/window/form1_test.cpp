@@ -192,3 +192,16 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
     EXPECT_EQ(form.game().SnakeX[0], 590);
     EXPECT_TRUE(form.Timer1.isRunning());
 }
+
+// Each arrow overwrites the heading; the step goes where the last one points.
+TEST_F(Form1Test, OnlyTheLastArrowBeforeATickCounts)
+{
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right})
+        QTest::keyClick(&form, key);
+
+    form.Timer1Timer();
+
+    EXPECT_EQ(form.game().SnakeX[0], 160);
+    EXPECT_EQ(form.game().SnakeY[0], 100);
+    EXPECT_TRUE(form.Timer1.isRunning());
+}

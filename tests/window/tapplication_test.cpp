@@ -1,4 +1,4 @@
-#include "tapplication.h"
+#include "testapplication.h"
 
 #include <QTest>
 #include <QTimer>
@@ -20,11 +20,6 @@ public:
         return QObject::event(event);
     }
 };
-
-TApplication &application()
-{
-    return *static_cast<TApplication *>(QCoreApplication::instance());
-}
 
 } // namespace
 
