@@ -63,7 +63,7 @@ bench: bench-deps
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DKRIBLO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DKRIBLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	mkdir -p $(FUZZ_DIR)/corpus
 	./$(FUZZ_DIR)/tests/soak/kriblo_rules_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
