@@ -21,10 +21,10 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejav
 # To build the Debian package.
 PACKAGE_PACKAGES := dpkg-dev file
 # To play the real program from outside, in an X server of its own.
-HARNESS_PACKAGES := xvfb xauth xdotool openbox
+HARNESS_PACKAGES := xvfb xauth xdotool
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
-	desktop-file-utils appstream man-db lintian strace devscripts weston xwayland qt6-wayland
+	desktop-file-utils appstream man-db lintian strace devscripts openbox weston xwayland qt6-wayland
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev
 # To fuzz the rules.
