@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -21,15 +20,14 @@ WestonSession::WestonSession()
                                            {"DISPLAY", ""}});
 
     // Weston names the X display it serves once its socket is ready.
-    const std::regex listening("xserver listening on display (:[0-9]+)");
+    const std::string listening = "xserver listening on display ";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::smatch found;
-    std::string log;
     while (std::chrono::steady_clock::now() < deadline && m_compositor->running()) {
-        log = m_compositor->standardError();
-        if (std::regex_search(log, found, listening)
-            && std::filesystem::exists(m_runtimeFolder + "/" + m_waylandDisplay)) {
-            m_x11Display = found[1];
+        const std::string log = m_compositor->standardError();
+        const std::size_t at = log.find(listening);
+        if (at != std::string::npos && std::filesystem::exists(m_runtimeFolder + "/" + m_waylandDisplay)) {
+            const std::size_t start = at + listening.size();
+            m_x11Display = log.substr(start, log.find_first_of(" \n", start) - start);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
