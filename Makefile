@@ -24,7 +24,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 HARNESS_PACKAGES := xvfb xauth xdotool
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
-	desktop-file-utils appstream man-db lintian strace devscripts
+	desktop-file-utils appstream man-db lintian strace devscripts openbox weston xwayland qt6-wayland
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev
 # To fuzz the rules.

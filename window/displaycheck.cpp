@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -13,29 +12,38 @@ std::string environment(const char *name)
     return value ? value : "";
 }
 
-// Only an X11 start is checked here: other platforms report their own failures.
-bool startsOnX11()
-{
-    const std::string platform = environment("QT_QPA_PLATFORM");
-    if (!platform.empty())
-        return std::string_view(platform).substr(0, 3) == "xcb";
-    return environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") != "wayland";
-}
-
 } // namespace
 
-std::string displayProblem()
+DisplayCheck::DisplayCheck()
 {
-    if (!startsOnX11())
-        return {};
-    const std::string display = environment("DISPLAY");
-    if (display.empty())
-        return "kriblo: no display to open: DISPLAY is not set";
+    const DisplayEnvironment displays{environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
+                                      environment("WAYLAND_DISPLAY")};
+    m_choice = choosePlatform(displays, [this](const std::string &display) { return connect(display); });
+}
 
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
-        return "kriblo: cannot open display " + display;
-    return {};
+DisplayCheck::~DisplayCheck()
+{
+    release();
+}
+
+void DisplayCheck::applyPlatform() const
+{
+    if (!m_choice.platform.empty())
+        setenv("QT_QPA_PLATFORM", m_choice.platform.c_str(), 1);
+}
+
+void DisplayCheck::release()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = nullptr;
+}
+
+bool DisplayCheck::connect(const std::string &display)
+{
+    m_connection = xcb_connect(display.c_str(), nullptr);
+    if (!xcb_connection_has_error(m_connection))
+        return true;
+    release();
+    return false;
 }

@@ -125,8 +125,18 @@ void TForm1::showEvent(QShowEvent *event)
     m_shownOnce = true;
     // What the first start drew went to a hidden window and is never seen.
     m_canvas.clear();
-    placeOnDesktopCentre();
     activateWindow();
+}
+
+// Placed before the native window exists: only a position given then is
+// taken for the frame's corner (north-west gravity for the window manager).
+// Once the window exists, a move places the client area, as the frame's size
+// is unknown until the window manager has framed it.
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce)
+        placeOnDesktopCentre();
+    QWidget::setVisible(visible);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -138,8 +148,9 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// Centres on the virtual desktop over all screens, by the client size, so
-// the frame sits slightly off centre.
+// Puts the frame's outer corner where centring the client area alone would
+// put it, on the virtual desktop over all screens, so the frame sits slightly
+// off centre. Without a frame the client area itself lands there.
 void TForm1::placeOnDesktopCentre()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

@@ -28,6 +28,8 @@ public:
     void FormKeyDown(int key);
     void Timer1Timer();
 
+    void setVisible(bool visible) override;
+
     StepTimer Timer1;
 
     SnakeGame &game() { return m_game; }

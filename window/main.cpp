@@ -7,12 +7,16 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::string problem = displayProblem(); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
+    DisplayCheck display;
+    if (!display.problem().empty()) {
+        std::fprintf(stderr, "%s\n", display.problem().c_str());
         return 1;
     }
+    display.applyPlatform();
 
     TApplication application(argc, argv);
+    // Qt has its own connection now; the server no longer depends on the check's.
+    display.release();
     application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("org.example.Kriblo"));
     TForm1 form;

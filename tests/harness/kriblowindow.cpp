@@ -10,8 +10,9 @@ const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
 } // namespace
 
 KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
-                           const std::string &screenSize, const std::string &binary)
-    : m_session(screenSize)
+                           const std::string &screenSize, const std::string &binary,
+                           WindowManager windowManager)
+    : m_session(screenSize, windowManager)
 {
     environment.emplace("DISPLAY", m_session.display());
     environment.emplace("QT_QPA_PLATFORM", "xcb");

@@ -25,13 +25,15 @@ class KribloWindow
 public:
     explicit KribloWindow(std::map<std::string, std::string> environment = {},
                           const std::string &screenSize = "1024x768x24",
-                          const std::string &binary = KRIBLO_BINARY);
+                          const std::string &binary = KRIBLO_BINARY,
+                          WindowManager windowManager = WindowManager::None);
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
     // 0 when no window with the starting caption appeared.
     unsigned long window() const { return m_window; }
     QRect clientArea() const { return m_session.clientArea(m_window); }
+    QRect frameArea() const { return m_session.frameArea(m_window); }
     QImage screen() const { return m_session.grab(clientArea()); }
     void key(const std::string &keys) const { m_session.key(keys); }
 

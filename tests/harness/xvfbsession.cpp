@@ -5,8 +5,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +30,24 @@ std::string readDisplayNumber(int fd)
     return number;
 }
 
+// Alt+F4 closes the focused window, as on most desktops; everything else
+// stays at openbox's defaults, whatever the user running the tests has set.
+const char *const OpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+</openbox_config>
+)";
+
+// ICCCM's WM_STATE value of a window that is minimised.
+constexpr std::uint32_t IconicState = 3;
+
+xcb_window_t rootOf(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     auto *reply = xcb_intern_atom_reply(
@@ -37,7 +59,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
-XvfbSession::XvfbSession(const std::string &screenSize)
+XvfbSession::XvfbSession(const std::string &screenSize, WindowManager windowManager)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -54,20 +76,59 @@ XvfbSession::XvfbSession(const std::string &screenSize)
     m_connection = xcb_connect(m_display.c_str(), nullptr);
     if (xcb_connection_has_error(m_connection))
         throw std::runtime_error("cannot connect to " + m_display);
+    startWindowManager(windowManager);
 }
 
 XvfbSession::~XvfbSession()
 {
+    m_windowManager.reset();
     xcb_disconnect(m_connection);
+    if (!m_configFolder.empty())
+        std::filesystem::remove_all(m_configFolder);
+}
+
+// Returns once the window manager has taken over the screen, which it
+// announces on the root window, so the program under test is framed.
+void XvfbSession::startWindowManager(WindowManager windowManager)
+{
+    if (windowManager == WindowManager::None)
+        return;
+    char folder[] = "/tmp/kriblo-openbox-XXXXXX";
+    if (!mkdtemp(folder))
+        throw std::runtime_error("cannot make a folder for the window manager");
+    m_configFolder = folder;
+    const std::string config = m_configFolder + "/rc.xml";
+    std::ofstream(config) << OpenboxConfig;
+    m_windowManager = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--config-file", config},
+        std::map<std::string, std::string>{{"DISPLAY", m_display},
+                                           {"XDG_CACHE_HOME", m_configFolder}});
+
+    const xcb_atom_t check = atom(m_connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto *reply = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, rootOf(m_connection), check, XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        const bool managed = reply && xcb_get_property_value_length(reply) == 4;
+        std::free(reply);
+        if (managed)
+            return;
+        if (!m_windowManager->running())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    throw std::runtime_error("openbox did not start: " + m_windowManager->standardError());
 }
 
 unsigned long XvfbSession::findWindow(const std::string &title,
                                       std::chrono::milliseconds timeout) const
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    do {
-        auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
+    // A window manager puts each top-level window into a frame of its own,
+    // so the search goes down the whole tree, not only the root's children.
+    const std::function<unsigned long(xcb_window_t)> search = [&](xcb_window_t parent) {
+        auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
         const int count = tree ? xcb_query_tree_children_length(tree) : 0;
         const xcb_window_t *children = tree ? xcb_query_tree_children(tree) : nullptr;
         unsigned long found = 0;
@@ -76,11 +137,16 @@ unsigned long XvfbSession::findWindow(const std::string &title,
                 m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
             const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
-            if (viewable && windowTitle(children[i]) == title)
-                found = children[i];
+            if (!viewable)
+                continue;
+            found = windowTitle(children[i]) == title ? children[i] : search(children[i]);
         }
         std::free(tree);
-        if (found)
+        return found;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (const unsigned long found = search(rootOf(m_connection)))
             return found;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
@@ -137,6 +203,94 @@ QRect XvfbSession::clientArea(unsigned long window) const
     std::free(origin);
     std::free(geometry);
     return area;
+}
+
+QRect XvfbSession::frameArea(unsigned long window) const
+{
+    // The frame is the window's ancestor that sits right on the root.
+    xcb_window_t outer = xcb_window_t(window);
+    for (;;) {
+        auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, outer), nullptr);
+        if (!tree)
+            return {};
+        const bool onRoot = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (onRoot)
+            break;
+        outer = parent;
+    }
+    auto *geometry = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, outer), nullptr);
+    if (!geometry)
+        return {};
+    const int border = geometry->border_width;
+    const QRect area(geometry->x, geometry->y, geometry->width + 2 * border,
+                     geometry->height + 2 * border);
+    std::free(geometry);
+    return area;
+}
+
+bool XvfbSession::waitForFocus(unsigned long window, std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        auto *focus = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const bool focused = focus && focus->focus == window;
+        std::free(focus);
+        if (focused)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+bool XvfbSession::isMinimised(unsigned long window) const
+{
+    const xcb_atom_t state = atom(m_connection, "WM_STATE");
+    auto *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, xcb_window_t(window), state, state, 0, 1),
+        nullptr);
+    const bool iconic = reply && xcb_get_property_value_length(reply) == 4
+                        && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply)) == IconicState;
+    std::free(reply);
+    return iconic;
+}
+
+void XvfbSession::minimise(unsigned long window) const
+{
+    sendToRoot(window, "WM_CHANGE_STATE", {IconicState});
+}
+
+// Asked as a taskbar asks it, which also brings a minimised window back.
+void XvfbSession::restore(unsigned long window) const
+{
+    const std::uint32_t fromTaskbar = 2;
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {fromTaskbar, XCB_CURRENT_TIME});
+}
+
+void XvfbSession::setMaximised(unsigned long window, bool maximised) const
+{
+    const std::uint32_t add = 1, remove = 0, fromTaskbar = 2;
+    sendToRoot(window, "_NET_WM_STATE",
+               {maximised ? add : remove, atom(m_connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                atom(m_connection, "_NET_WM_STATE_MAXIMIZED_HORZ"), fromTaskbar});
+}
+
+// A request about a window, addressed to the window manager on the root.
+void XvfbSession::sendToRoot(unsigned long window, const char *message,
+                             std::vector<std::uint32_t> data) const
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom(m_connection, message);
+    data.resize(5);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(m_connection, 0, rootOf(m_connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
 }
 
 QImage XvfbSession::grab(const QRect &area) const

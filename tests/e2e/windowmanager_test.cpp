@@ -1,0 +1,116 @@
+#include "kriblowindow.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Whether the crashed head shows within a head's size of the bottom edge,
+// in the column the snake runs down after a start.
+bool headAtBottomWall(const QImage &image)
+{
+    for (int y = image.height() - 15; y < image.height(); ++y) {
+        if (y >= 0 && image.pixelColor(150, y) == Maroon)
+            return true;
+    }
+    return false;
+}
+
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    return condition();
+}
+
+// The game under openbox, which frames, minimises, maximises and closes its
+// window as a player's desktop would.
+class WindowManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
+
+    KribloWindow game{{}, "1024x768x24", KRIBLO_BINARY, WindowManager::Openbox};
+};
+
+} // namespace
+
+// The client size is centred and the frame's corner put there, so the
+// frame sits slightly off centre and the client area inset by the frame.
+TEST_F(WindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
+{
+    const QRect frame = game.frameArea();
+    const QRect client = game.clientArea();
+
+    EXPECT_EQ(frame.topLeft(), QPoint((1024 - 400) / 2, (768 - 400) / 2));
+    EXPECT_EQ(client.size(), QSize(400, 400));
+    EXPECT_TRUE(frame.contains(client)) << "client area outside its frame";
+    // The title bar lies above the client area.
+    EXPECT_GT(client.top(), frame.top());
+}
+
+TEST_F(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
+{
+    ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
+
+    game.key("Left");
+
+    EXPECT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 5s)));
+}
+
+// Thirty steps of at most 295 ms take the snake from its start to the
+// bottom wall; minimised for well over that, it must have met it unseen.
+TEST_F(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
+{
+    game.session().minimise(game.window());
+    ASSERT_TRUE(waitFor([&] { return game.session().isMinimised(game.window()); }, 5s));
+
+    std::this_thread::sleep_for(15s);
+    ASSERT_TRUE(game.process().running());
+    game.session().restore(game.window());
+    ASSERT_TRUE(waitFor([&] { return !game.session().isMinimised(game.window()); }, 5s));
+
+    // Only the repaint after restoring is waited for: a game held while
+    // minimised would need seconds more to reach the wall.
+    const QImage restored = game.waitForScreen(showsCrashText, 2s);
+    EXPECT_TRUE(showsCrashText(restored));
+    EXPECT_EQ(restored.pixelColor(150, 398), Maroon);
+    EXPECT_EQ(game.clientArea().size(), QSize(400, 400));
+}
+
+TEST_F(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
+{
+    game.session().setMaximised(game.window(), true);
+    ASSERT_TRUE(waitFor([&] { return game.clientArea().height() > 600; }, 5s));
+    const QSize maximised = game.clientArea().size();
+    ASSERT_GT(maximised.width(), 900);
+
+    game.key("space");
+    const QImage farWall = game.waitForScreen(showsCrashText, 60s);
+    ASSERT_TRUE(showsCrashText(farWall));
+    EXPECT_EQ(farWall.size(), maximised);
+    EXPECT_TRUE(headAtBottomWall(farWall)) << "the snake stopped short of the enlarged window's wall";
+
+    game.session().setMaximised(game.window(), false);
+    ASSERT_TRUE(waitFor([&] { return game.clientArea().size() == QSize(400, 400); }, 5s));
+    game.key("space");
+    const QImage nearWall = game.waitForScreen(showsCrashText, 30s);
+    ASSERT_TRUE(showsCrashText(nearWall));
+    EXPECT_EQ(nearWall.pixelColor(150, 398), Maroon);
+    EXPECT_EQ(nearWall.pixelColor(150, 380), Qt::black);
+    EXPECT_EQ(game.process().standardError(), "");
+}
+
+TEST_F(WindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
+{
+    ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
+
+    game.key("alt+F4");
+
+    EXPECT_EQ(game.process().waitForExit(10s), 0);
+    EXPECT_EQ(game.process().standardError(), "");
+}
