@@ -1,6 +1,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "programundertest.h"
 #include "xvfbsession.h"
 
 #include <QColor>
@@ -26,6 +27,7 @@ public:
     explicit KribloWindow(std::map<std::string, std::string> environment = {},
                           const std::string &screenSize = "1024x768x24",
                           const std::string &binary = KRIBLO_BINARY);
+    explicit KribloWindow(const ProgramUnderTest &program, const std::string &screenSize = "1024x768x24");
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
@@ -40,6 +42,8 @@ public:
                          std::chrono::milliseconds timeout) const;
 
 private:
+    void start(const std::vector<std::string> &command, std::map<std::string, std::string> environment);
+
     XvfbSession m_session;
     std::unique_ptr<ChildProcess> m_process;
     unsigned long m_window = 0;
@@ -53,5 +57,5 @@ bool foodNear(const QImage &image, QPoint point, int radius = 17);
 // the old tail place at x = 60 erased. Told by several dots, since the food
 // may cover any one or two of them.
 bool showsFirstStep(const QImage &image);
-// The crash message at (100, 100), told from the snake by its smoothed glyphs.
+// The crash message at (100, 100), told from the snake by its glyphs' strokes.
 bool showsCrashText(const QImage &image);
