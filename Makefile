@@ -77,9 +77,12 @@ sanitized: test-deps
 	cmake -S . -B $(SANITIZED_DIR) -DKRIBLO_SANITIZE=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
-# A picture of the game in play, for the README.
+# Pictures of the game in play, for the README: the Linux program, and the
+# Windows one under Wine in the prefix the tests make.
 screenshot: build-tests
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
+	ctest --test-dir $(BUILD_DIR) -R windows_wineprefix_ready --output-on-failure
+	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot-windows.png WindowsUnderWine
 
 # The Debian package, as build/kriblo_VERSION_ARCH.deb.
 package: package-deps build
