@@ -70,29 +70,32 @@ TForm1::TForm1()
     registerWindowClass(windowProcedure);
     const std::wstring caption = toWide(description.text("Form1.Caption"));
     // Hidden until shown: whatever the first start draws is never seen.
-    m_window = CreateWindowExW(FrameExStyle, WindowClass, caption.c_str(), FrameStyle,
-                               description.number("Form1.Left"), description.number("Form1.Top"),
-                               description.number("Form1.Width"), description.number("Form1.Height"),
-                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    // The window procedure takes the handle over at WM_NCCREATE.
+    CreateWindowExW(FrameExStyle, WindowClass, caption.c_str(), FrameStyle, description.number("Form1.Left"),
+                    description.number("Form1.Top"), description.number("Form1.Width"),
+                    description.number("Form1.Height"), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!m_window)
         throw std::runtime_error("The window could not be made");
-    m_services.setWindow(m_window);
+    m_services.setWindow(handle());
     // Repaint once the handler is done: WM_PAINT waits for the queue to empty.
-    m_canvas.setChangeListener([this](const RECT &area) { InvalidateRect(m_window, &area, FALSE); });
+    m_canvas.setChangeListener([this](const RECT &area) { InvalidateRect(handle(), &area, FALSE); });
 
     Timer1.setInterval(std::uint32_t(description.number("Timer1.Interval")));
-    Timer1.activate(m_window);
+    Timer1.activate(handle());
     (this->*m_onCreate)();
 }
 
 TForm1::~TForm1()
 {
-    if (m_window) {
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        DestroyWindow(m_window);
-    }
+    m_window.reset();
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::WindowDestroyer::operator()(HWND window) const
+{
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
 }
 
 void TForm1::FormCreate()
@@ -101,7 +104,7 @@ void TForm1::FormCreate()
     // which is what double buffering asks for.
     m_centreAtFirstShow = true;
     const RECT outer = outerRectForClient(ClientWidth, ClientHeight);
-    SetWindowPos(m_window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+    SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The canvas starts white and the window paints only from it.
     m_game.FirstStart();
@@ -143,8 +146,8 @@ void TForm1::show()
         if (m_centreAtFirstShow)
             placeOnDesktopCentre();
     }
-    ShowWindow(m_window, SW_SHOW);
-    UpdateWindow(m_window);
+    ShowWindow(handle(), SW_SHOW);
+    UpdateWindow(handle());
 }
 
 // Centres on the virtual desktop over all monitors, by the client size, so
@@ -155,7 +158,7 @@ void TForm1::placeOnDesktopCentre()
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    SetWindowPos(m_window, nullptr, left + (width - m_canvas.width()) / 2,
+    SetWindowPos(handle(), nullptr, left + (width - m_canvas.width()) / 2,
                  top + (height - m_canvas.height()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -164,7 +167,7 @@ LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wPara
     if (message == WM_NCCREATE) {
         auto *creating = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
-        creating->m_window = window;
+        creating->m_window.reset(window);
     }
     auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
@@ -213,22 +216,23 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:
-        DefWindowProcW(m_window, message, wParam, lParam);
-        m_window = nullptr;
+        // Closed by the user: the handle is gone and must not be destroyed again.
+        DefWindowProcW(handle(), message, wParam, lParam);
+        m_window.release();
         m_services.setWindow(nullptr);
         return 0;
     default:
         break;
     }
-    return DefWindowProcW(m_window, message, wParam, lParam);
+    return DefWindowProcW(handle(), message, wParam, lParam);
 }
 
 void TForm1::paint()
 {
     PAINTSTRUCT painting{};
-    const HDC dc = BeginPaint(m_window, &painting);
+    const HDC dc = BeginPaint(handle(), &painting);
     const RECT &area = painting.rcPaint;
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, m_canvas.dc(), area.left,
            area.top, SRCCOPY);
-    EndPaint(m_window, &painting);
+    EndPaint(handle(), &painting);
 }

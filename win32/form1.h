@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <type_traits>
+
 // The main window: hosts the game's canvas, turns keys into Heading changes
 // and restarts, and runs a step on every tick of Timer1. Made from its form
 // description, with its handlers bound by the names stored there.
@@ -28,11 +31,19 @@ public:
 
     StepTimer Timer1;
 
-    HWND handle() const { return m_window; }
+    HWND handle() const { return m_window.get(); }
     SnakeGame &game() { return m_game; }
     const GdiCanvas &canvas() const { return m_canvas; }
 
 private:
+    // Destroys the native window when the form goes, also when its
+    // construction fails half way, and cuts it off from the form first.
+    struct WindowDestroyer
+    {
+        void operator()(HWND window) const;
+    };
+    using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createWindow();
@@ -42,12 +53,13 @@ private:
     GdiCanvas m_canvas;
     GdiServices m_services;
     SnakeGame m_game;
-    HWND m_window = nullptr;
     bool m_centreAtFirstShow = false;
     bool m_shownOnce = false;
     void (TForm1::*m_onCreate)() = nullptr;
     void (TForm1::*m_onKeyDown)(WORD) = nullptr;
     void (TForm1::*m_onTimer)() = nullptr;
+    // Last, so that the window goes before anything its messages reach.
+    WindowHandle m_window;
 };
 
 // The one main window, set before anything in its construction needs it.
