@@ -4,6 +4,7 @@
 #include "tapplication.h"
 #include "widetext.h"
 
+#include <cmath>
 #include <stdexcept>
 
 TForm1 *Form1 = nullptr;
@@ -45,6 +46,16 @@ Handler publishedHandler(const std::string &name, std::initializer_list<std::pai
 
 } // namespace
 
+// Screen pixels per pixel of the game: the screen's dots per inch over 96.
+// Windows reports 96 to a program that does not declare itself aware of it.
+double screenScale()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch > 0 ? dotsPerInch / 96.0 : 1.0;
+}
+
 RECT outerRectForClient(int width, int height)
 {
     RECT outer{0, 0, width, height};
@@ -67,6 +78,7 @@ TForm1::TForm1()
     m_onTimer = publishedHandler<Plain>(description.text("Timer1.OnTimer"),
                                         {{"FormCreate", &TForm1::FormCreate}, {"Timer1Timer", &TForm1::Timer1Timer}});
 
+    m_canvas.setScale(screenScale());
     registerWindowClass(windowProcedure);
     const std::wstring caption = toWide(description.text("Form1.Caption"));
     // Hidden until shown: whatever the first start draws is never seen.
@@ -103,7 +115,8 @@ void TForm1::FormCreate()
     // Every repaint already comes from the off-screen canvas in one copy,
     // which is what double buffering asks for.
     m_centreAtFirstShow = true;
-    const RECT outer = outerRectForClient(ClientWidth, ClientHeight);
+    const RECT outer = outerRectForClient(int(std::lround(ClientWidth * m_canvas.scale())),
+                                          int(std::lround(ClientHeight * m_canvas.scale())));
     SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The canvas starts white and the window paints only from it.
@@ -158,8 +171,8 @@ void TForm1::placeOnDesktopCentre()
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    SetWindowPos(handle(), nullptr, left + (width - m_canvas.width()) / 2,
-                 top + (height - m_canvas.height()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle(), nullptr, left + (width - m_canvas.pixelWidth()) / 2,
+                 top + (height - m_canvas.pixelHeight()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -231,8 +244,6 @@ void TForm1::paint()
 {
     PAINTSTRUCT painting{};
     const HDC dc = BeginPaint(handle(), &painting);
-    const RECT &area = painting.rcPaint;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, m_canvas.dc(), area.left,
-           area.top, SRCCOPY);
+    m_canvas.copyTo(dc, painting.rcPaint);
     EndPaint(handle(), &painting);
 }

@@ -1,6 +1,7 @@
 #include "gdicanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -23,20 +24,27 @@ BitmapHandle makeSurface(HDC dc, int width, int height)
     return bitmap;
 }
 
-// The system's message font, the one dialogs and message boxes use.
-FontHandle messageFont()
+// The system's message font, the one dialogs and message boxes use. Its
+// height comes in screen pixels; the canvas scales it back up.
+FontHandle messageFont(double scale)
 {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-        return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont));
-    return FontHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        throw std::runtime_error("The system's message font is not to be had");
+    metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight / scale));
+    return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
-void fillWhite(HDC dc, int width, int height)
+void fillPixelsWhite(HDC dc, int width, int height)
 {
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+int toGamePixels(int pixels, double scale)
+{
+    return std::max(1, int(std::floor(pixels / scale + 1e-9)));
 }
 
 } // namespace
@@ -47,8 +55,9 @@ GdiCanvas::GdiCanvas()
     if (!m_dc)
         throw std::runtime_error("No device context for the window's picture");
     resize(1, 1);
-    m_font = messageFont();
-    m_originalFont = SelectObject(m_dc.get(), m_font.get());
+    // World transforms scale coordinates, pen widths and fonts alike.
+    SetGraphicsMode(m_dc.get(), GM_ADVANCED);
+    useMessageFont();
     // The white brush fills rectangles and, as background, the text's cells.
     SelectObject(m_dc.get(), GetStockObject(WHITE_BRUSH));
     SetBkMode(m_dc.get(), OPAQUE);
@@ -65,35 +74,101 @@ GdiCanvas::~GdiCanvas()
     SelectObject(m_dc.get(), m_originalBitmap);
 }
 
-void GdiCanvas::resize(int width, int height)
+void GdiCanvas::setScale(double scale)
+{
+    if (scale == m_scale || scale <= 0)
+        return;
+    m_scale = scale;
+    const XFORM scaling{FLOAT(scale), 0, 0, FLOAT(scale), 0, 0};
+    SetWorldTransform(m_dc.get(), &scaling);
+    useMessageFont();
+    m_width = toGamePixels(m_pixelWidth, m_scale);
+    m_height = toGamePixels(m_pixelHeight, m_scale);
+    m_penChanged = true;
+}
+
+void GdiCanvas::useMessageFont()
+{
+    FontHandle font = messageFont(m_scale);
+    const HGDIOBJ previous = SelectObject(m_dc.get(), font.get());
+    if (!m_originalFont)
+        m_originalFont = previous;
+    m_font = std::move(font);
+}
+
+void GdiCanvas::resize(int pixelWidth, int pixelHeight)
 {
     // A minimised or collapsed window still keeps a pixel to draw on.
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width == m_width && height == m_height)
+    pixelWidth = std::max(pixelWidth, 1);
+    pixelHeight = std::max(pixelHeight, 1);
+    if (pixelWidth == m_pixelWidth && pixelHeight == m_pixelHeight)
         return;
 
-    BitmapHandle surface = makeSurface(m_dc.get(), width, height);
-    MemoryDC copying(CreateCompatibleDC(m_dc.get()));
-    const HGDIOBJ before = SelectObject(copying.get(), surface.get());
-    fillWhite(copying.get(), width, height);
-    if (m_bitmap)
-        BitBlt(copying.get(), 0, 0, std::min(width, m_width), std::min(height, m_height), m_dc.get(), 0,
-               0, SRCCOPY);
-    SelectObject(copying.get(), before);
+    BitmapHandle surface = makeSurface(m_dc.get(), pixelWidth, pixelHeight);
+    {
+        // Pixel for pixel, in DCs of their own: the drawing DC scales, and a
+        // bitmap can be selected into one DC at a time.
+        MemoryDC target(CreateCompatibleDC(m_dc.get()));
+        const HGDIOBJ targetBefore = SelectObject(target.get(), surface.get());
+        fillPixelsWhite(target.get(), pixelWidth, pixelHeight);
+        if (m_bitmap) {
+            SelectObject(m_dc.get(), m_originalBitmap);
+            MemoryDC source(CreateCompatibleDC(m_dc.get()));
+            const HGDIOBJ sourceBefore = SelectObject(source.get(), m_bitmap.get());
+            BitBlt(target.get(), 0, 0, std::min(pixelWidth, m_pixelWidth), std::min(pixelHeight, m_pixelHeight),
+                   source.get(), 0, 0, SRCCOPY);
+            SelectObject(source.get(), sourceBefore);
+        }
+        SelectObject(target.get(), targetBefore);
+    }
 
     const HGDIOBJ previous = SelectObject(m_dc.get(), surface.get());
     if (!m_originalBitmap)
         m_originalBitmap = previous;
     m_bitmap = std::move(surface);
-    m_width = width;
-    m_height = height;
+    m_pixelWidth = pixelWidth;
+    m_pixelHeight = pixelHeight;
+    m_width = toGamePixels(pixelWidth, m_scale);
+    m_height = toGamePixels(pixelHeight, m_scale);
+}
+
+template <typename Call>
+auto GdiCanvas::unscaled(Call call) const
+{
+    XFORM scaling{};
+    GetWorldTransform(m_dc.get(), &scaling);
+    ModifyWorldTransform(m_dc.get(), nullptr, MWT_IDENTITY);
+    const auto result = call();
+    SetWorldTransform(m_dc.get(), &scaling);
+    return result;
+}
+
+void GdiCanvas::fillWhite()
+{
+    unscaled([this] {
+        fillPixelsWhite(m_dc.get(), m_pixelWidth, m_pixelHeight);
+        return true;
+    });
 }
 
 void GdiCanvas::clear()
 {
-    fillWhite(m_dc.get(), m_width, m_height);
-    reportChange({0, 0, m_width, m_height});
+    fillWhite();
+    if (m_changed)
+        m_changed({0, 0, m_pixelWidth, m_pixelHeight});
+}
+
+COLORREF GdiCanvas::pixel(int x, int y) const
+{
+    return unscaled([&] { return GetPixel(m_dc.get(), x, y); });
+}
+
+void GdiCanvas::copyTo(HDC target, const RECT &area) const
+{
+    unscaled([&] {
+        return BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, m_dc.get(),
+                      area.left, area.top, SRCCOPY);
+    });
 }
 
 POINT GdiCanvas::penPosition() const
@@ -179,6 +254,9 @@ void GdiCanvas::textOut(int x, int y, const std::wstring &text)
 
 void GdiCanvas::reportChange(RECT area) const
 {
-    if (m_changed)
-        m_changed(area);
+    if (!m_changed)
+        return;
+    // Outward to whole screen pixels, with one to spare for rounding.
+    m_changed({LONG(std::floor(area.left * m_scale)) - 1, LONG(std::floor(area.top * m_scale)) - 1,
+               LONG(std::ceil(area.right * m_scale)) + 1, LONG(std::ceil(area.bottom * m_scale)) + 1});
 }

@@ -10,11 +10,13 @@
 
 // The window's picture: an off-screen bitmap the size of the client area,
 // drawn on with GDI and copied to the window whenever it repaints, so the
-// picture survives being covered and uncovered.
+// picture survives being covered and uncovered. On a screen of more than
+// 96 dots per inch the game's coordinates are scaled to the screen's
+// pixels, so the picture keeps its size and stays sharp.
 class GdiCanvas
 {
 public:
-    // Told the area each drawing call may have changed, in client pixels.
+    // Told the area each drawing call may have changed, in the screen's pixels.
     using ChangeListener = std::function<void(const RECT &area)>;
 
     GdiCanvas();
@@ -22,13 +24,24 @@ public:
     GdiCanvas(const GdiCanvas &) = delete;
     GdiCanvas &operator=(const GdiCanvas &) = delete;
 
-    // Keeps the picture at its place; newly exposed parts are white.
-    void resize(int width, int height);
+    // Screen pixels per pixel of the game; 1 at 96 dots per inch.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // In the screen's pixels. Keeps the picture at its place; newly
+    // exposed parts are white.
+    void resize(int pixelWidth, int pixelHeight);
     void clear();
+    // The size in the game's pixels.
     int width() const { return m_width; }
     int height() const { return m_height; }
+    int pixelWidth() const { return m_pixelWidth; }
+    int pixelHeight() const { return m_pixelHeight; }
     HDC dc() const { return m_dc.get(); }
-    COLORREF pixel(int x, int y) const { return GetPixel(m_dc.get(), x, y); }
+    // Reads one of the screen's pixels.
+    COLORREF pixel(int x, int y) const;
+    // Copies an area of the screen's pixels to the same place on another DC.
+    void copyTo(HDC target, const RECT &area) const;
+    // In the game's pixels.
     POINT penPosition() const;
     void setChangeListener(ChangeListener listener) { m_changed = std::move(listener); }
 
@@ -41,6 +54,11 @@ public:
 
 private:
     void usePen();
+    void useMessageFont();
+    void fillWhite();
+    // Runs the call with the DC counting in the screen's pixels.
+    template <typename Call>
+    auto unscaled(Call call) const;
     void reportChange(RECT area) const;
 
     MemoryDC m_dc;
@@ -50,6 +68,9 @@ private:
     HGDIOBJ m_originalPen = nullptr;
     FontHandle m_font;
     HGDIOBJ m_originalFont = nullptr;
+    double m_scale = 1.0;
+    int m_pixelWidth = 0;
+    int m_pixelHeight = 0;
     int m_width = 0;
     int m_height = 0;
     int m_penWidth = 1;

@@ -266,3 +266,107 @@ TEST_F(GdiCanvasTest, ReportsAnAreaCoveringWhatItDrew)
     EXPECT_LE(reported[0].top, down.first);
     EXPECT_GT(reported[0].bottom, down.last);
 }
+
+// On a dense screen the game keeps its size in its own pixels: the picture
+// is drawn at the screen's pixels, so a dot is wider there and still sharp,
+// in the pen's colour and white only.
+TEST_F(GdiCanvasTest, ScaledDotsKeepTheirSizeAndStaySharp)
+{
+    struct Row
+    {
+        double scale;
+        int penWidth;
+        double pixelsAcross;
+    };
+    const Row rows[] = {{2.0, 11, 22}, {2.0, 30, 60}, {1.5, 11, 16.5}, {1.5, 30, 45}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::to_string(row.scale) + " x " + std::to_string(row.penWidth));
+        GdiCanvas scaled;
+        scaled.setScale(row.scale);
+        scaled.resize(int(400 * row.scale), int(400 * row.scale));
+        EXPECT_EQ(scaled.width(), 400);
+        EXPECT_EQ(scaled.height(), 400);
+
+        scaled.setPenWidth(row.penWidth);
+        scaled.setPenColor(clMaroon);
+        scaled.moveTo(100, 100);
+        scaled.lineTo(100, 100);
+
+        const int centre = int(100 * row.scale);
+        int first = -1, last = -1;
+        for (int x = 0; x < scaled.pixelWidth(); ++x) {
+            if (scaled.pixel(x, centre) != White) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        EXPECT_NEAR(last - first + 1, row.pixelsAcross, 1.0);
+        EXPECT_LE(std::abs(first + last - 2 * centre), 2);
+        for (int y = centre - 40; y <= centre + 40; ++y) {
+            for (int x = centre - 40; x <= centre + 40; ++x) {
+                const COLORREF seen = scaled.pixel(x, y);
+                ASSERT_TRUE(seen == White || seen == RGB(128, 0, 0)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(GdiCanvasTest, ScaledClearAndTextWorkInTheGamesPixels)
+{
+    GdiCanvas scaled;
+    scaled.setScale(2.0);
+    scaled.resize(801, 799);
+    EXPECT_EQ(scaled.width(), 400);
+    EXPECT_EQ(scaled.height(), 399);
+    // Black in every screen pixel: the canvas's DC counts in the game's.
+    const RECT all{0, 0, scaled.width() + 1, scaled.height() + 1};
+    FillRect(scaled.dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ASSERT_EQ(scaled.pixel(800, 798), Black);
+
+    scaled.setPenWidth(30);
+    scaled.setPenColor(clWhite);
+    scaled.rectangle(0, 0, scaled.width(), scaled.height());
+    for (int y = 0; y < scaled.pixelHeight(); y += 3) {
+        for (int x = 0; x < scaled.pixelWidth(); x += 3)
+            ASSERT_EQ(scaled.pixel(x, y), White) << x << ", " << y;
+    }
+
+    // The system's message font comes sized for the screen's pixels; the
+    // scaled text is that tall on the screen, not twice that.
+    TEXTMETRICW plain{}, onScreen{};
+    GetTextMetricsW(canvas.dc(), &plain);
+    GetTextMetricsW(scaled.dc(), &onScreen);
+    EXPECT_NEAR(onScreen.tmHeight * scaled.scale(), plain.tmHeight, 2.0);
+
+    const std::wstring text = L"Kriblo";
+    SIZE extent{};
+    GetTextExtentPoint32W(scaled.dc(), text.data(), int(text.size()), &extent);
+    scaled.textOut(100, 100, text);
+    const POINT pen = scaled.penPosition();
+    EXPECT_EQ(pen.x, 100 + extent.cx);
+    EXPECT_EQ(pen.y, 100);
+    EXPECT_GT(extent.cx, 0);
+}
+
+// The window repaints by copying screen pixels; the drawing's scale must
+// not reach the copy.
+TEST_F(GdiCanvasTest, ScaledCanvasCopiesPixelForPixel)
+{
+    GdiCanvas scaled;
+    scaled.setScale(2.0);
+    scaled.resize(800, 800);
+    scaled.setPenWidth(11);
+    scaled.setPenColor(clMaroon);
+    scaled.moveTo(150, 110);
+    scaled.lineTo(150, 110);
+
+    GdiCanvas copy;
+    copy.resize(800, 800);
+    scaled.copyTo(copy.dc(), RECT{250, 180, 400, 300});
+
+    for (int y = 180; y < 300; y += 2) {
+        for (int x = 250; x < 400; x += 2)
+            ASSERT_EQ(copy.pixel(x, y), scaled.pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_EQ(copy.pixel(300, 220), RGB(128, 0, 0));
+}
