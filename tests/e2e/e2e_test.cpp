@@ -177,6 +177,53 @@ TEST(LinuxOnlyHighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
     FAIL() << "no game showed its first two steps clear of the food";
 }
 
+namespace {
+
+class DenseScreenTest : public ::testing::TestWithParam<ProgramUnderTest>
+{
+};
+
+} // namespace
+
+// Only a build given a dense screen of its own has these.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DenseScreenTest);
+INSTANTIATE_TEST_SUITE_P(, DenseScreenTest, ::testing::ValuesIn(denseScreenWindowsPrograms()),
+                         [](const ::testing::TestParamInfo<ProgramUnderTest> &info) { return info.param.name; });
+
+// At 192 dots per inch the game keeps its size in its own pixels, drawn at
+// twice as many of the screen's, and its dots stay sharp: pure colours only.
+// The food may land on the head in any one game; a few games make sure one
+// shows the head plainly.
+TEST_P(DenseScreenTest, DotsAreTwiceAsManyPixelsAndSharp)
+{
+    for (int game = 0; game < 3; ++game) {
+        KribloWindow window(GetParam(), "1600x1200x24");
+        ASSERT_NE(window.window(), 0u) << window.process().standardError();
+        EXPECT_EQ(window.clientArea().size(), QSize(800, 800));
+
+        // A fresh game, whose first step puts the head at (150, 110).
+        window.key("space");
+        const QImage step = window.waitForScreen(
+            [](const QImage &image) { return !image.isNull() && image.pixelColor(300, 220) == Maroon; }, 5s);
+        if (step.isNull() || step.pixelColor(300, 220) != Maroon || foodNear(step, {300, 220}, 40))
+            continue;
+
+        int headWidth = 0;
+        for (int x = 260; x < 340; ++x)
+            headWidth += step.pixelColor(x, 220) == Maroon;
+        EXPECT_NEAR(headWidth, 22, 1);
+        for (int y = 180; y < 260; ++y) {
+            for (int x = 260; x < 340; ++x) {
+                const QColor pixel = step.pixelColor(x, y);
+                ASSERT_TRUE(pixel == Qt::white || pixel == Maroon || pixel == Qt::black)
+                    << x << ", " << y << ": " << pixel.name().toStdString();
+            }
+        }
+        return;
+    }
+    FAIL() << "no game showed its first step clear of the food";
+}
+
 // Qt itself would abort with a core dump; the game says why and stops.
 // On Windows there is always a display.
 TEST(LinuxOnlyNoDisplay, PrintsOneLineAndExitsWithStatusOne)

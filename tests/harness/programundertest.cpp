@@ -24,3 +24,17 @@ std::vector<ProgramUnderTest> programsUnderTest()
 #endif
     return programs;
 }
+
+std::vector<ProgramUnderTest> denseScreenWindowsPrograms()
+{
+#ifdef KRIBLO_WINDOWS_BINARY
+    // Without a window manager only the client area is seen; its place is not checked here.
+    return {{"WindowsUnderWineAt192Dpi",
+             {KRIBLO_WINE_LOADER, KRIBLO_WINDOWS_BINARY},
+             {{"WINEPREFIX", KRIBLO_DENSE_WINEPREFIX}, {"WINEDEBUG", "-all"}},
+             QPoint(),
+             {}}};
+#else
+    return {};
+#endif
+}

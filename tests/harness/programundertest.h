@@ -25,3 +25,6 @@ struct ProgramUnderTest
 ProgramUnderTest linuxProgram();
 // Every build this test program was given.
 std::vector<ProgramUnderTest> programsUnderTest();
+// The Windows build under Wine on a screen of 192 dots per inch, if this
+// test program was given it.
+std::vector<ProgramUnderTest> denseScreenWindowsPrograms();
