@@ -23,8 +23,11 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejav
 PACKAGE_PACKAGES := dpkg-dev file
 # To play the real program from outside, in an X server of its own.
 HARNESS_PACKAGES := xvfb xauth xdotool
-# To cross-build the Windows program and run it under Wine.
-WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils
+# To cross-build the Windows program and run it under Wine. Wine only
+# recommends its fonts and the X extensions its window driver loads; the
+# tests need them to see what a player on Windows would.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils \
+	fonts-wine libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts \
