@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -299,4 +300,73 @@ TEST_F(Form1Test, RepaintShowsTheCanvasNotPlainWhite)
     EXPECT_EQ(GetPixel(screen, 100, 100), RGB(0, 0, 0));
     EXPECT_EQ(GetPixel(screen, 60, 100), RGB(255, 255, 255));
     ReleaseDC(form->handle(), screen);
+}
+
+// The caption crosses into Windows as UTF-16, and only when it changes.
+TEST(GdiServicesCaption, SetsTheTitleOnlyWhenItChanges)
+{
+    GdiCanvas canvas;
+    StepTimer timer;
+    GdiServices services(canvas, timer);
+    const HWND window =
+        CreateWindowExW(0, L"STATIC", L"Form1", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    services.setWindow(window);
+    SentMessages messages;
+
+    for (const char *caption : {"Kriblo - Punktestand: 1", "Kriblo - Punktestand: 1", "Grüße 2", "Grüße 2"})
+        services.setCaption(caption);
+
+    int titleWrites = 0;
+    for (const SentMessages::Seen &seen : messages.seen)
+        titleWrites += seen.message == WM_SETTEXT;
+    EXPECT_EQ(titleWrites, 2);
+    EXPECT_EQ(windowCaption(window), L"Gr\u00fc\u00dfe 2");
+    DestroyWindow(window);
+}
+
+namespace {
+
+std::string resourceText(const wchar_t *name, const wchar_t *type)
+{
+    const HRSRC found = FindResourceW(nullptr, name, type);
+    if (!found)
+        return {};
+    const auto *data = static_cast<const char *>(LockResource(LoadResource(nullptr, found)));
+    return std::string(data, SizeofResource(nullptr, found));
+}
+
+} // namespace
+
+// What the program carries besides its code: the icon at the sizes Windows
+// picks from, the manifest and the version.
+TEST(ProgramResources, IconManifestAndVersionAreThere)
+{
+    const std::string icons = resourceText(L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_GE(icons.size(), 6u);
+    // A group icon: a 6-byte header with the count, then 14 bytes an image,
+    // the width first, 0 standing for 256.
+    const auto byte = [&icons](std::size_t at) { return int(static_cast<unsigned char>(icons[at])); };
+    const int count = byte(4) | byte(5) << 8;
+    ASSERT_EQ(icons.size(), 6u + 14u * std::size_t(count));
+    std::vector<int> widths;
+    for (int image = 0; image < count; ++image)
+        widths.push_back(byte(6 + 14 * std::size_t(image)) == 0 ? 256 : byte(6 + 14 * std::size_t(image)));
+    for (int size : {16, 24, 32, 48, 256})
+        EXPECT_NE(std::find(widths.begin(), widths.end(), size), widths.end()) << size;
+
+    const std::string manifest = resourceText(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::vector<char> version(GetFileVersionInfoSizeW(path, nullptr));
+    ASSERT_FALSE(version.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(path, 0, DWORD(version.size()), version.data()));
+    wchar_t *product = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040904B0\\ProductName",
+                               reinterpret_cast<void **>(&product), &length));
+    EXPECT_STREQ(product, L"Kriblo");
 }
