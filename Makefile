@@ -4,6 +4,7 @@
 BUILD_DIR ?= build
 SANITIZED_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+WINDOWS_DIR ?= build-windows
 RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -22,29 +23,35 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-dejav
 PACKAGE_PACKAGES := dpkg-dev file
 # To play the real program from outside, in an X server of its own.
 HARNESS_PACKAGES := xvfb xauth xdotool
+# To cross-build the Windows program and run it under Wine. Wine only
+# recommends its fonts and the X extensions its window driver loads; the
+# tests need them to see what a player on Windows would.
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils \
+	fonts-wine libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
-	desktop-file-utils appstream man-db lintian strace devscripts openbox weston xwayland qt6-wayland
+	desktop-file-utils appstream man-db lintian strace devscripts \
+	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all run test build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
-	screenshot soak fuzz bench bench-deps
+	screenshot soak fuzz bench bench-deps windows windows-deps
 
 all: build
 
 run: build
 	./$(BUILD_DIR)/kriblo
 
-# Every test on the release build, then all but the packaging ones again
-# with AddressSanitizer and UndefinedBehaviorSanitizer. A run in which no
-# test was found fails.
+# Every test on the release build, then all but the packaging and Windows
+# ones again with AddressSanitizer and UndefinedBehaviorSanitizer, which do
+# not reach the Windows build. A run in which no test was found fails.
 test: build-tests sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure --no-tests=error -j $(JOBS) \
-		-LE packaging
+		-LE 'packaging|windows'
 
 # Millions of random events against the rules under the sanitizers, then
 # the real window for a minute of random keys at its fastest speed.
@@ -73,9 +80,12 @@ sanitized: test-deps
 	cmake -S . -B $(SANITIZED_DIR) -DKRIBLO_SANITIZE=ON -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
-# A picture of the game in play, for the README.
+# Pictures of the game in play, for the README: the Linux program, and the
+# Windows one under Wine in the prefix the tests make.
 screenshot: build-tests
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
+	ctest --test-dir $(BUILD_DIR) -R windows_wineprefix_ready --output-on-failure
+	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot-windows.png WindowsUnderWine
 
 # The Debian package, as build/kriblo_VERSION_ARCH.deb.
 package: package-deps build
@@ -91,6 +101,13 @@ build-tests: test-deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The Windows program, $(WINDOWS_DIR)/kriblo.exe: one file that needs no DLL
+# beyond Windows' own and no installer.
+windows: windows-deps
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target kriblo
+
 build-deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
 
@@ -102,6 +119,9 @@ test-deps: build-deps
 
 bench-deps: build-deps
 	@./tools/install-packages $(BENCH_PACKAGES)
+
+windows-deps:
+	@./tools/install-packages $(WINDOWS_PACKAGES)
 
 fuzz-deps:
 	@./tools/install-packages cmake make $(FUZZ_PACKAGES)

@@ -7,6 +7,12 @@
 
 using namespace std::chrono_literals;
 
+// Names the build in the test list instead of dumping its bytes.
+void PrintTo(const ProgramUnderTest &program, std::ostream *out)
+{
+    *out << program.name;
+}
+
 namespace {
 
 // Checks a pixel of the snake unless the food lies over it.
@@ -17,41 +23,49 @@ void expectSnakePixel(const QImage &image, QPoint point, const QColor &color)
     EXPECT_EQ(image.pixelColor(point), color) << point.x() << ", " << point.y();
 }
 
-class PlayerTest : public ::testing::Test
+// Each test plays every build it was given: the Linux program, and the
+// Windows one under Wine.
+class PlayerTest : public ::testing::TestWithParam<ProgramUnderTest>
 {
 protected:
     void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
 
-    // Left before the first step reverses onto the body: a crash on that step.
+    // Left before the first step reverses onto the body: a crash on that
+    // step. The space first starts a fresh game, since the first step may
+    // come before the window is seen.
     QImage crashAtOnce()
     {
-        game.key("Left");
+        game.key("space Left");
         return game.waitForScreen(showsCrashText, 5s);
     }
 
-    KribloWindow game;
+    KribloWindow game{GetParam()};
 };
 
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(programsUnderTest()),
+                         [](const ::testing::TestParamInfo<ProgramUnderTest> &info) { return info.param.name; });
+
 // Steps leave the snake on screen for good, so a plain white picture can
 // only be seen before the first one.
-TEST_F(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
+TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
 {
     EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
     EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
-    EXPECT_EQ(game.clientArea(), QRect((1024 - 400) / 2, (768 - 400) / 2, 400, 400));
+    const QPoint frameCorner((1024 - 400) / 2, (768 - 400) / 2);
+    EXPECT_EQ(game.clientArea(), QRect(frameCorner + GetParam().clientOffset, QSize(400, 400)));
 }
 
-TEST_F(PlayerTest, WindowCarriesTheGameIcon)
+TEST_P(PlayerTest, WindowCarriesTheGameIcon)
 {
     const std::vector<std::string> sizes = game.session().windowIconSizes(game.window());
 
-    for (const char *size : {"16x16", "32x32", "48x48"})
+    for (const std::string &size : GetParam().iconSizes)
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
 }
 
-TEST_F(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
+TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 {
     game.waitForScreen(isAllWhite, 2s);
     const QImage step = game.waitForScreen(showsFirstStep, 5s);
@@ -68,7 +82,7 @@ TEST_F(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
     EXPECT_EQ(crash.pixelColor(150, 380), Qt::black);
 }
 
-TEST_F(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
+TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 {
     ASSERT_TRUE(showsCrashText(crashAtOnce()));
 
@@ -86,7 +100,7 @@ TEST_F(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
     expectSnakePixel(crash, {150, 110}, Qt::white);
 }
 
-TEST_F(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
+TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
 {
     const QImage crashed = crashAtOnce();
     ASSERT_TRUE(showsCrashText(crashed));
@@ -99,7 +113,7 @@ TEST_F(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
     EXPECT_TRUE(showsFirstStep(game.waitForScreen(showsFirstStep, 5s)));
 }
 
-TEST_F(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
+TEST_P(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
     game.session().requestClose(game.window());
 
@@ -107,7 +121,7 @@ TEST_F(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
     EXPECT_EQ(game.process().standardError(), "");
 }
 
-TEST_F(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
+TEST_P(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
 {
     const std::string window = std::to_string(game.window());
     game.session().xdotool("windowsize " + window + " 1 1");
@@ -125,11 +139,11 @@ TEST_F(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
 }
 
 // The food may land on the head in any one game; a few games make sure one
-// shows the head plainly.
-TEST(HighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
+// shows the head plainly. Only the Linux build follows the screen's scale.
+TEST(LinuxOnlyHighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
 {
     for (int game = 0; game < 3; ++game) {
-        KribloWindow window({{"QT_SCALE_FACTOR", "2"}}, "1600x1200x24");
+        KribloWindow window(std::map<std::string, std::string>{{"QT_SCALE_FACTOR", "2"}}, "1600x1200x24");
         ASSERT_NE(window.window(), 0u) << window.process().standardError();
         EXPECT_EQ(window.clientArea().size(), QSize(800, 800));
 
@@ -163,8 +177,56 @@ TEST(HighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
     FAIL() << "no game showed its first two steps clear of the food";
 }
 
+namespace {
+
+class DenseScreenTest : public ::testing::TestWithParam<ProgramUnderTest>
+{
+};
+
+} // namespace
+
+// Only a build given a dense screen of its own has these.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DenseScreenTest);
+INSTANTIATE_TEST_SUITE_P(, DenseScreenTest, ::testing::ValuesIn(denseScreenWindowsPrograms()),
+                         [](const ::testing::TestParamInfo<ProgramUnderTest> &info) { return info.param.name; });
+
+// At 192 dots per inch the game keeps its size in its own pixels, drawn at
+// twice as many of the screen's, and its dots stay sharp: pure colours only.
+// The food may land on the head in any one game; a few games make sure one
+// shows the head plainly.
+TEST_P(DenseScreenTest, DotsAreTwiceAsManyPixelsAndSharp)
+{
+    for (int game = 0; game < 3; ++game) {
+        KribloWindow window(GetParam(), "1600x1200x24");
+        ASSERT_NE(window.window(), 0u) << window.process().standardError();
+        EXPECT_EQ(window.clientArea().size(), QSize(800, 800));
+
+        // A fresh game, whose first step puts the head at (150, 110).
+        window.key("space");
+        const QImage step = window.waitForScreen(
+            [](const QImage &image) { return !image.isNull() && image.pixelColor(300, 220) == Maroon; }, 5s);
+        if (step.isNull() || step.pixelColor(300, 220) != Maroon || foodNear(step, {300, 220}, 40))
+            continue;
+
+        int headWidth = 0;
+        for (int x = 260; x < 340; ++x)
+            headWidth += step.pixelColor(x, 220) == Maroon;
+        EXPECT_NEAR(headWidth, 22, 1);
+        for (int y = 180; y < 260; ++y) {
+            for (int x = 260; x < 340; ++x) {
+                const QColor pixel = step.pixelColor(x, y);
+                ASSERT_TRUE(pixel == Qt::white || pixel == Maroon || pixel == Qt::black)
+                    << x << ", " << y << ": " << pixel.name().toStdString();
+            }
+        }
+        return;
+    }
+    FAIL() << "no game showed its first step clear of the food";
+}
+
 // Qt itself would abort with a core dump; the game says why and stops.
-TEST(NoDisplay, PrintsOneLineAndExitsWithStatusOne)
+// On Windows there is always a display.
+TEST(LinuxOnlyNoDisplay, PrintsOneLineAndExitsWithStatusOne)
 {
     struct Row
     {

@@ -2,17 +2,37 @@
 #include "kriblowindow.h"
 
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The build named on the command line, the Linux one if none is.
+std::optional<ProgramUnderTest> programNamed(const char *name)
+{
+    for (const ProgramUnderTest &program : programsUnderTest()) {
+        if (program.name == name)
+            return program;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [Linux|WindowsUnderWine]\n", argv[0]);
         return 2;
     }
-    KribloWindow game;
+    const std::optional<ProgramUnderTest> program = programNamed(argc == 3 ? argv[2] : "Linux");
+    if (!program) {
+        std::fprintf(stderr, "no build called %s here\n", argv[2]);
+        return 2;
+    }
+    KribloWindow game(*program);
     if (!game.window()) {
         std::fprintf(stderr, "the game's window did not appear\n");
         return 1;

@@ -14,13 +14,25 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
                            WindowManager windowManager)
     : m_session(screenSize, windowManager)
 {
+    start({binary}, std::move(environment));
+}
+
+KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &screenSize,
+                           WindowManager windowManager)
+    : m_session(screenSize, windowManager)
+{
+    start(program.command, program.environment);
+}
+
+void KribloWindow::start(const std::vector<std::string> &command, std::map<std::string, std::string> environment)
+{
     environment.emplace("DISPLAY", m_session.display());
     environment.emplace("QT_QPA_PLATFORM", "xcb");
     environment.emplace("XDG_RUNTIME_DIR", RuntimeFolder);
     // Qt warns on stderr without a runtime folder of the user's own.
     std::filesystem::create_directories(RuntimeFolder);
     std::filesystem::permissions(RuntimeFolder, std::filesystem::perms::owner_all);
-    m_process = std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment);
+    m_process = std::make_unique<ChildProcess>(command, environment);
     m_window = m_session.findWindow("Kriblo - Punktestand: 1");
 }
 
@@ -74,15 +86,19 @@ bool showsFirstStep(const QImage &image)
 
 bool showsCrashText(const QImage &image)
 {
-    // The game's dots are drawn aliased in pure colours; only the text's
-    // smoothed glyph edges give shades of grey.
+    // The game's dots are drawn aliased in pure colours and are at least
+    // 11 pixels across. Smoothed glyph edges give shades of grey; glyphs
+    // drawn aliased, as GDI does by default, give one-pixel strokes.
     int greyPixels = 0;
+    int thinStrokes = 0;
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
     for (int y = 100; y < 120 && y < image.height(); ++y) {
-        for (int x = 100; x < 340 && x < image.width(); ++x) {
+        for (int x = 100; x < 340 && x + 1 < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
             greyPixels += grey && pixel.red() > 0 && pixel.red() < 255;
+            thinStrokes += dark(x, y) && !dark(x - 1, y) && !dark(x + 1, y);
         }
     }
-    return greyPixels > 30;
+    return greyPixels > 30 || thinStrokes > 30;
 }

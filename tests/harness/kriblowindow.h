@@ -1,6 +1,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "programundertest.h"
 #include "xvfbsession.h"
 
 #include <QColor>
@@ -27,6 +28,8 @@ public:
                           const std::string &screenSize = "1024x768x24",
                           const std::string &binary = KRIBLO_BINARY,
                           WindowManager windowManager = WindowManager::None);
+    explicit KribloWindow(const ProgramUnderTest &program, const std::string &screenSize = "1024x768x24",
+                          WindowManager windowManager = WindowManager::None);
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
@@ -42,6 +45,8 @@ public:
                          std::chrono::milliseconds timeout) const;
 
 private:
+    void start(const std::vector<std::string> &command, std::map<std::string, std::string> environment);
+
     XvfbSession m_session;
     std::unique_ptr<ChildProcess> m_process;
     unsigned long m_window = 0;
@@ -55,5 +60,5 @@ bool foodNear(const QImage &image, QPoint point, int radius = 17);
 // the old tail place at x = 60 erased. Told by several dots, since the food
 // may cover any one or two of them.
 bool showsFirstStep(const QImage &image);
-// The crash message at (100, 100), told from the snake by its smoothed glyphs.
+// The crash message at (100, 100), told from the snake by its glyphs' strokes.
 bool showsCrashText(const QImage &image);

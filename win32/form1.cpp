@@ -1,0 +1,249 @@
+#include "form1.h"
+
+#include "formdescription.h"
+#include "tapplication.h"
+#include "widetext.h"
+
+#include <cmath>
+#include <stdexcept>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 400;
+constexpr int ClientHeight = 400;
+constexpr DWORD FrameStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD FrameExStyle = 0;
+const wchar_t *const WindowClass = L"KribloTForm1";
+
+void registerWindowClass(WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = WindowClass;
+    // Registering again, for a later form in the same run, fails harmlessly.
+    RegisterClassExW(&windowClass);
+}
+
+// The handlers a form description may bind, by their names.
+template <typename Handler>
+Handler publishedHandler(const std::string &name, std::initializer_list<std::pair<const char *, Handler>> table)
+{
+    for (const auto &[published, handler] : table) {
+        if (name == published)
+            return handler;
+    }
+    throw std::runtime_error("TForm1 has no handler " + name);
+}
+
+} // namespace
+
+// Screen pixels per pixel of the game: the screen's dots per inch over 96.
+// Windows reports 96 to a program that does not declare itself aware of it.
+double screenScale()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch > 0 ? dotsPerInch / 96.0 : 1.0;
+}
+
+RECT outerRectForClient(int width, int height)
+{
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, FrameStyle, FALSE, FrameExStyle);
+    return outer;
+}
+
+TForm1::TForm1()
+    : m_services(m_canvas, Timer1)
+    , m_game(m_services)
+{
+    Form1 = this;
+    const FormDescription description = FormDescription::fromResource(L"TFORM1");
+    using Plain = void (TForm1::*)();
+    using KeyHandler = void (TForm1::*)(WORD);
+    m_onCreate = publishedHandler<Plain>(description.text("Form1.OnCreate"),
+                                         {{"FormCreate", &TForm1::FormCreate}, {"Timer1Timer", &TForm1::Timer1Timer}});
+    m_onKeyDown = publishedHandler<KeyHandler>(description.text("Form1.OnKeyDown"),
+                                               {{"FormKeyDown", &TForm1::FormKeyDown}});
+    m_onTimer = publishedHandler<Plain>(description.text("Timer1.OnTimer"),
+                                        {{"FormCreate", &TForm1::FormCreate}, {"Timer1Timer", &TForm1::Timer1Timer}});
+
+    m_canvas.setScale(screenScale());
+    registerWindowClass(windowProcedure);
+    const std::wstring caption = toWide(description.text("Form1.Caption"));
+    // Hidden until shown: whatever the first start draws is never seen.
+    // The window procedure takes the handle over at WM_NCCREATE.
+    CreateWindowExW(FrameExStyle, WindowClass, caption.c_str(), FrameStyle, description.number("Form1.Left"),
+                    description.number("Form1.Top"), description.number("Form1.Width"),
+                    description.number("Form1.Height"), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!m_window)
+        throw std::runtime_error("The window could not be made");
+    m_services.setWindow(handle());
+    // Repaint once the handler is done: WM_PAINT waits for the queue to empty.
+    m_canvas.setChangeListener([this](const RECT &area) { InvalidateRect(handle(), &area, FALSE); });
+
+    Timer1.setInterval(std::uint32_t(description.number("Timer1.Interval")));
+    Timer1.activate(handle());
+    (this->*m_onCreate)();
+}
+
+TForm1::~TForm1()
+{
+    m_window.reset();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::WindowDestroyer::operator()(HWND window) const
+{
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    DestroyWindow(window);
+}
+
+void TForm1::FormCreate()
+{
+    // Every repaint already comes from the off-screen canvas in one copy,
+    // which is what double buffering asks for.
+    m_centreAtFirstShow = true;
+    const RECT outer = outerRectForClient(int(std::lround(ClientWidth * m_canvas.scale())),
+                                          int(std::lround(ClientHeight * m_canvas.scale())));
+    SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The canvas starts white and the window paints only from it.
+    m_game.FirstStart();
+}
+
+void TForm1::FormKeyDown(WORD key)
+{
+    switch (key) {
+    case VK_SPACE:
+        m_game.RestartGame();
+        break;
+    case VK_LEFT:
+        m_game.Heading = HeadingLeft;
+        break;
+    case VK_UP:
+        m_game.Heading = HeadingUp;
+        break;
+    case VK_RIGHT:
+        m_game.Heading = HeadingRight;
+        break;
+    case VK_DOWN:
+        m_game.Heading = HeadingDown;
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    m_game.StepSnake();
+}
+
+void TForm1::show()
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_canvas.clear();
+        if (m_centreAtFirstShow)
+            placeOnDesktopCentre();
+    }
+    ShowWindow(handle(), SW_SHOW);
+    UpdateWindow(handle());
+}
+
+// Centres on the virtual desktop over all monitors, by the client size, so
+// the frame sits slightly off centre.
+void TForm1::placeOnDesktopCentre()
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    SetWindowPos(handle(), nullptr, left + (width - m_canvas.pixelWidth()) / 2,
+                 top + (height - m_canvas.pixelHeight()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *creating = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
+        creating->m_window.reset(window);
+    }
+    auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return form->handleMessage(message, wParam, lParam);
+    } catch (...) {
+        // Unwinding through the system's frames is not allowed; the loop reports it.
+        TApplication::HandleException();
+        return 0;
+    }
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Then on to the default handling, so that Alt+F4 and the other system keys work.
+        (this->*m_onKeyDown)(LOWORD(wParam));
+        break;
+    case WM_SYSCHAR:
+        // Alt+Space restarts like space, and must not open the window menu,
+        // whose loop would take the arrow keys from the game.
+        if (wParam == L' ')
+            return 0;
+        break;
+    case WM_TIMER:
+        if (Timer1.isTick(wParam))
+            (this->*m_onTimer)();
+        return 0;
+    case WM_SIZE:
+        // Minimised, the canvas keeps the restored size, and with it the game.
+        if (wParam != SIZE_MINIMIZED)
+            m_canvas.resize(LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_ERASEBKGND:
+        // The canvas covers the whole client area; erasing first would flicker.
+        return 1;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_DESTROY:
+        Timer1.activate(nullptr);
+        if (Form1 == this)
+            PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        // Closed by the user: the handle is gone and must not be destroyed again.
+        DefWindowProcW(handle(), message, wParam, lParam);
+        m_window.release();
+        m_services.setWindow(nullptr);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle(), message, wParam, lParam);
+}
+
+void TForm1::paint()
+{
+    PAINTSTRUCT painting{};
+    const HDC dc = BeginPaint(handle(), &painting);
+    m_canvas.copyTo(dc, painting.rcPaint);
+    EndPaint(handle(), &painting);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gdicanvas.h"
+#include "gdiservices.h"
+#include "snakegame.h"
+#include "steptimer.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+// The main window: hosts the game's canvas, turns keys into Heading changes
+// and restarts, and runs a step on every tick of Timer1. Made from its form
+// description, with its handlers bound by the names stored there.
+class TForm1
+{
+public:
+    TForm1();
+    ~TForm1();
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
+
+    void FormCreate();
+    // Acts on the key alone, whatever modifiers are held.
+    void FormKeyDown(WORD key);
+    void Timer1Timer();
+
+    // Centres the window at its first show; what was drawn before is never seen.
+    void show();
+
+    StepTimer Timer1;
+
+    HWND handle() const { return m_window.get(); }
+    SnakeGame &game() { return m_game; }
+    const GdiCanvas &canvas() const { return m_canvas; }
+
+private:
+    // Destroys the native window when the form goes, also when its
+    // construction fails half way, and cuts it off from the form first.
+    struct WindowDestroyer
+    {
+        void operator()(HWND window) const;
+    };
+    using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void createWindow();
+    void paint();
+    void placeOnDesktopCentre();
+
+    GdiCanvas m_canvas;
+    GdiServices m_services;
+    SnakeGame m_game;
+    bool m_centreAtFirstShow = false;
+    bool m_shownOnce = false;
+    void (TForm1::*m_onCreate)() = nullptr;
+    void (TForm1::*m_onKeyDown)(WORD) = nullptr;
+    void (TForm1::*m_onTimer)() = nullptr;
+    // Last, so that the window goes before anything its messages reach.
+    WindowHandle m_window;
+};
+
+// The one main window, set before anything in its construction needs it.
+extern TForm1 *Form1;
+
+// Screen pixels per pixel of the game, from the screen's dots per inch.
+double screenScale();
+// The frame Windows puts around a client area of the given size.
+RECT outerRectForClient(int width, int height);

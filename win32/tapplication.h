@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The application object: runs the message loop, and shows an error that
+// escaped a handler to the player before going on, so the game is not torn
+// down by it.
+class TApplication
+{
+public:
+    using ErrorReporter = std::function<void(const std::wstring &message)>;
+
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    static TApplication *instance() { return s_instance; }
+
+    // Keeps the exception being handled for the loop to report. A window
+    // procedure calls it from its own catch, since an exception must not
+    // unwind through the system's frames that called it.
+    static void HandleException();
+
+    // Dispatches messages until WM_QUIT and returns its exit code.
+    int Run();
+    // Dispatches what is waiting, then returns; for tests that drive the loop.
+    void ProcessMessages();
+    // An empty reporter brings back the message box.
+    void setErrorReporter(ErrorReporter reporter);
+
+private:
+    void dispatch(MSG &message);
+    void reportPending();
+
+    static TApplication *s_instance;
+    ErrorReporter m_reportError;
+    std::vector<std::exception_ptr> m_pending;
+};
