@@ -35,14 +35,8 @@ DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
             while (x < sample.width() && qAlpha(row[x]) != 0)
                 ++x;
             m_spans.push_back({y - origin, left - origin, x - 1 - origin});
-            m_bounds |= QRect(QPoint(left - origin, y - origin), QPoint(x - 1 - origin, y - origin));
         }
     }
-}
-
-QRect DotStamp::bounds(int x, int y) const
-{
-    return m_bounds.translated(x * m_ratio, y * m_ratio);
 }
 
 void DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
