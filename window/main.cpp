@@ -1,5 +1,6 @@
 #include "displaycheck.h"
 #include "form1.h"
+#include "platformdefaults.h"
 #include "tapplication.h"
 #include "windowicon.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    setPlatformDefaults();
     TApplication application(argc, argv);
     application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("org.example.Kriblo"));
