@@ -26,16 +26,13 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     m_ui->setupUi(this);
-    connect(&Timer1, &StepTimer::tick, this, [this] {
-        try {
-            Timer1Timer();
-        } catch (...) {
-            TApplication::HandleException();
-        }
+    connect(&Timer1, &StepTimer::tick, this, [this] { runAndShow([this] { Timer1Timer(); }); });
+    // Drawing outside the handlers is shown once the event loop comes round;
+    // the handlers show their own at their end, when the net change is known.
+    m_canvas.setChangeListener([this] {
+        if (!m_inHandler)
+            QMetaObject::invokeMethod(this, &TForm1::showChanges, Qt::QueuedConnection);
     });
-    // Repaint once the handler is done, when the step's net change is known.
-    m_canvas.setChangeListener(
-        [this] { QMetaObject::invokeMethod(this, &TForm1::repaintChanges, Qt::QueuedConnection); });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
     Timer1.activate();
@@ -92,12 +89,26 @@ void TForm1::Timer1Timer()
     m_game.StepSnake();
 }
 
-void TForm1::repaintChanges()
+template<typename Handler>
+void TForm1::runAndShow(Handler handler)
+{
+    m_inHandler = true;
+    try {
+        handler();
+    } catch (...) {
+        TApplication::HandleException();
+    }
+    m_inHandler = false;
+    showChanges();
+}
+
+// Painted and sent to the display right away: queued, a step would cost a
+// second trip through the event loop.
+void TForm1::showChanges()
 {
     const QRegion changed = m_canvas.takeChangedArea();
-    for (const QRect &area : changed)
-        m_repaintedArea += qint64(area.width()) * area.height();
-    update(changed);
+    if (!changed.isEmpty())
+        repaint(changed);
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
@@ -131,11 +142,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    try {
-        FormKeyDown(event->key());
-    } catch (...) {
-        TApplication::HandleException();
-    }
+    runAndShow([this, event] { FormKeyDown(event->key()); });
 }
 
 // Centres on the virtual desktop over all screens, by the client size, so

@@ -33,8 +33,6 @@ public:
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
     const Canvas &canvas() const { return m_canvas; }
-    // Pixels asked to be repainted so far, for measuring.
-    qint64 repaintedArea() const { return m_repaintedArea; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,7 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void repaintChanges();
+    // Runs a handler, then shows what it drew at once.
+    template<typename Handler>
+    void runAndShow(Handler handler);
+    void showChanges();
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
 
@@ -52,7 +53,7 @@ private:
     CanvasServices m_services;
     SnakeGame m_game;
     bool m_shownOnce = false;
-    qint64 m_repaintedArea = 0;
+    bool m_inHandler = false;
 };
 
 // The one main window, set before anything in its construction needs it.

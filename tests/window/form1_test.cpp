@@ -2,6 +2,7 @@
 #include "tapplication.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -191,4 +192,62 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
         form.Timer1Timer();
     EXPECT_EQ(form.game().SnakeX[0], 590);
     EXPECT_TRUE(form.Timer1.isRunning());
+}
+
+namespace {
+
+// Collects the areas the window paints.
+struct PaintRecorder : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// A tick or a key paints what it drew before it returns, not at a later
+// pass of the event loop; and only what changed.
+TEST_F(Form1Test, HandlersPaintTheirChangeBeforeReturning)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    PaintRecorder recorder;
+    form.installEventFilter(&recorder);
+
+    emit form.Timer1.tick();
+    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 110))) << "the new head";
+    EXPECT_FALSE(recorder.painted.contains(QPoint(300, 300))) << "untouched white";
+
+    recorder.painted = QRegion();
+    emit form.Timer1.tick();
+    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 120)));
+    EXPECT_TRUE(recorder.painted.contains(QPoint(70, 100))) << "the erased tail";
+    EXPECT_FALSE(recorder.painted.contains(QPoint(120, 100))) << "body drawn again unchanged";
+
+    recorder.painted = QRegion();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 120))) << "the restart clears the window";
+    form.removeEventFilter(&recorder);
+}
+
+// Drawing that no handler of the window runs still reaches the screen.
+TEST_F(Form1Test, DrawingOutsideTheHandlersIsPaintedOnTheNextPass)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    PaintRecorder recorder;
+    form.installEventFilter(&recorder);
+
+    form.Timer1Timer();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 110)));
+    form.removeEventFilter(&recorder);
 }
