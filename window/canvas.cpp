@@ -147,15 +147,22 @@ const DotStamp &Canvas::dotStamp()
 
 QRegion Canvas::takeChangedArea()
 {
-    QRegion changed;
-    for (const QRect &part : m_changes.takeChanged(m_image))
-        changed += toLogical(part);
-    return changed;
+    const QRegion changed = m_changes.takeChanged(m_image);
+    if (m_image.devicePixelRatio() == 1.0)
+        return changed;
+    QRegion logical;
+    for (const QRect &part : changed)
+        logical += toLogical(part);
+    return logical;
 }
 
 void Canvas::touch(const QRect &area)
 {
     const qreal ratio = m_image.devicePixelRatio();
+    if (ratio == 1.0) {
+        m_changes.touch(area, m_image.size());
+        return;
+    }
     m_changes.touch(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(),
                     m_image.size());
 }

@@ -16,7 +16,9 @@ void ChangeTracker::touch(const QRect &devicePixels, const QSize &surfaceSize)
         touchAll();
         return;
     }
-    m_touched.push_back(area);
+    // A step erases each dot and draws it again at the same place.
+    if (std::find(m_touched.begin(), m_touched.end(), area) == m_touched.end())
+        m_touched.push_back(area);
 }
 
 void ChangeTracker::touchAll()
@@ -40,11 +42,13 @@ QRegion ChangeTracker::takeChanged(const QImage &surface)
                 continue;
             changed += part;
             // The next compare sees this part as shown, so overlapping areas report it once.
-            const int bytes = part.width() * int(sizeof(QRgb));
-            for (int y = part.top(); y <= part.bottom(); ++y) {
-                std::memcpy(reinterpret_cast<QRgb *>(m_shown.scanLine(y)) + part.left(),
-                            reinterpret_cast<const QRgb *>(surface.constScanLine(y)) + part.left(), bytes);
-            }
+            uchar *const shown = m_shown.bits();
+            const uchar *const drawn = surface.constBits();
+            const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
+            const std::size_t bytes = std::size_t(part.width()) * sizeof(QRgb);
+            const std::size_t offset = std::size_t(part.left()) * sizeof(QRgb);
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(shown + y * shownStride + offset, drawn + y * drawnStride + offset, bytes);
         }
     }
     m_touched.clear();
@@ -65,20 +69,25 @@ void ChangeTracker::beginChange()
 // The smallest rectangle of the area where the surface differs from what was shown.
 QRect ChangeTracker::changedPart(const QRect &area, const QImage &surface) const
 {
+    const uchar *const shown = m_shown.constBits();
+    const uchar *const drawn = surface.constBits();
+    const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
+    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
     int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *was = reinterpret_cast<const QRgb *>(m_shown.constScanLine(y));
-        const auto *is = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
-        bool rowChanged = false;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (was[x] != is[x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                rowChanged = true;
-            }
-        }
-        if (!rowChanged)
+        const auto *was = reinterpret_cast<const QRgb *>(shown + y * shownStride) + area.left();
+        const auto *is = reinterpret_cast<const QRgb *>(drawn + y * drawnStride) + area.left();
+        // Most rows of most areas are drawn back as they were.
+        if (std::memcmp(was, is, bytes) == 0)
             continue;
+        int first = 0;
+        while (was[first] == is[first])
+            ++first;
+        int last = area.width() - 1;
+        while (was[last] == is[last])
+            --last;
+        left = std::min(left, area.left() + first);
+        right = std::max(right, area.left() + last);
         if (top < 0)
             top = y;
         bottom = y;

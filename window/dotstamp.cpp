@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
@@ -43,14 +44,16 @@ void DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
 {
     const int anchorX = x * m_ratio;
     const int anchorY = y * m_ratio;
+    // Once per dot: each scanLine() would check again whether the image is shared.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (const Span &span : m_spans) {
         const int row = anchorY + span.dy;
         if (row < 0 || row >= image.height())
             continue;
         const int left = std::max(anchorX + span.left, 0);
         const int right = std::min(anchorX + span.right, image.width() - 1);
-        auto *pixels = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int column = left; column <= right; ++column)
-            pixels[column] = color;
+        auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
+        std::fill(pixels + left, pixels + right + 1, color);
     }
 }
