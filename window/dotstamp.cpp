@@ -53,6 +53,8 @@ void DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
             continue;
         const int left = std::max(anchorX + span.left, 0);
         const int right = std::min(anchorX + span.right, image.width() - 1);
+        if (left > right)
+            continue;
         auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
         std::fill(pixels + left, pixels + right + 1, color);
     }
