@@ -3,11 +3,13 @@
 
 #include "tapplication.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
@@ -102,24 +104,44 @@ void TForm1::runAndShow(Handler handler)
     showChanges();
 }
 
-// Painted and sent to the display right away: queued, a step would cost a
-// second trip through the event loop.
+// Painted into the window's backing store and sent to the display right
+// away: queued, a step would cost a second trip through the event loop, and
+// a repaint through the widget machinery costs more than the step itself.
 void TForm1::showChanges()
 {
     const QRegion changed = m_canvas.takeChangedArea();
-    if (!changed.isEmpty())
-        repaint(changed);
+    if (changed.isEmpty() || !isVisible())
+        return;
+    QBackingStore *store = backingStore();
+    QWindow *window = windowHandle();
+    if (!store || !window || !window->isExposed()) {
+        update(changed);
+        return;
+    }
+    store->beginPaint(changed);
+    {
+        QPainter painter(store->paintDevice());
+        paintSurface(painter, changed);
+    }
+    store->endPaint();
+    store->flush(changed, window);
+}
+
+void TForm1::paintSurface(QPainter &painter, const QRegion &area)
+{
+    const QImage &surface = m_canvas.image();
+    const qreal ratio = surface.devicePixelRatio();
+    for (const QRect &part : area) {
+        painter.drawImage(part.topLeft(), surface,
+                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
     followDevicePixelRatio();
-    const QImage &surface = m_canvas.image();
-    const qreal ratio = surface.devicePixelRatio();
-    const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), surface,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    paintSurface(painter, event->region());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QPainter;
+
 namespace Ui {
 class TForm1;
 }
@@ -45,6 +47,7 @@ private:
     template<typename Handler>
     void runAndShow(Handler handler);
     void showChanges();
+    void paintSurface(QPainter &painter, const QRegion &area);
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
 

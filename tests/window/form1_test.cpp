@@ -2,7 +2,6 @@
 #include "tapplication.h"
 
 #include <QGuiApplication>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -194,60 +193,46 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
     EXPECT_TRUE(form.Timer1.isRunning());
 }
 
-namespace {
-
-// Collects the areas the window paints.
-struct PaintRecorder : QObject
-{
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
-} // namespace
-
-// A tick or a key paints what it drew before it returns, not at a later
-// pass of the event loop; and only what changed.
-TEST_F(Form1Test, HandlersPaintTheirChangeBeforeReturning)
+// A tick or a key puts what it drew on the screen before it returns, not
+// at a later pass of the event loop. The offscreen screen shows what the
+// window last sent it.
+TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
-    PaintRecorder recorder;
-    form.installEventFilter(&recorder);
+    const auto onScreen = [this](QPoint point) {
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+        return shown.pixelColor(point * shown.devicePixelRatio());
+    };
 
     emit form.Timer1.tick();
-    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 110))) << "the new head";
-    EXPECT_FALSE(recorder.painted.contains(QPoint(300, 300))) << "untouched white";
+    EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(128, 0, 0)) << "the new head";
+    EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(0, 0, 0)) << "the tail";
 
-    recorder.painted = QRegion();
     emit form.Timer1.tick();
-    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 120)));
-    EXPECT_TRUE(recorder.painted.contains(QPoint(70, 100))) << "the erased tail";
-    EXPECT_FALSE(recorder.painted.contains(QPoint(120, 100))) << "body drawn again unchanged";
+    EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(128, 0, 0));
+    EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(0, 0, 0)) << "the old head, now body";
+    EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(255, 255, 255)) << "the erased tail";
 
-    recorder.painted = QRegion();
     press(Qt::Key_Space);
-    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 120))) << "the restart clears the window";
-    form.removeEventFilter(&recorder);
+    EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(255, 255, 255)) << "the restart clears the window";
 }
 
-// Drawing that no handler of the window runs still reaches the screen.
-TEST_F(Form1Test, DrawingOutsideTheHandlersIsPaintedOnTheNextPass)
+// Drawing that no handler of the window runs still reaches the screen, once
+// the event loop comes round.
+TEST_F(Form1Test, DrawingOutsideTheHandlersIsShownOnTheNextPass)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
-    PaintRecorder recorder;
-    form.installEventFilter(&recorder);
+    const auto headOnScreen = [this] {
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+        return shown.pixelColor(QPoint(150, 110) * shown.devicePixelRatio());
+    };
 
     form.Timer1Timer();
+    EXPECT_EQ(headOnScreen(), QColor(255, 255, 255));
     QApplication::processEvents();
-
-    EXPECT_TRUE(recorder.painted.contains(QPoint(150, 110)));
-    form.removeEventFilter(&recorder);
+    EXPECT_EQ(headOnScreen(), QColor(128, 0, 0));
 }
