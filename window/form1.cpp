@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstring>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -119,12 +121,43 @@ void TForm1::showChanges()
         return;
     }
     store->beginPaint(changed);
-    {
+    if (!copySurface(*store->paintDevice(), changed)) {
         QPainter painter(store->paintDevice());
         paintSurface(painter, changed);
     }
     store->endPaint();
     store->flush(changed, window);
+}
+
+// Where the backing store is an image of 32-bit pixels like the surface's,
+// rows are copied as they are: a painter's set-up costs more than a step's
+// pixels.
+bool TForm1::copySurface(QPaintDevice &device, const QRegion &area) const
+{
+    if (device.devType() != QInternal::Image)
+        return false;
+    auto &target = static_cast<QImage &>(device);
+    const QImage &surface = m_canvas.image();
+    // The surface is opaque, and its pixels 0xffRRGGBB read the same in all three.
+    const bool sameLayout = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32
+                            || target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (surface.format() != QImage::Format_RGB32 || !sameLayout
+        || target.devicePixelRatio() != surface.devicePixelRatio())
+        return false;
+    const qreal ratio = surface.devicePixelRatio();
+    const QRect bounds = surface.rect() & target.rect();
+    uchar *const to = target.bits();
+    const uchar *const from = surface.constBits();
+    const qsizetype toStride = target.bytesPerLine(), fromStride = surface.bytesPerLine();
+    for (const QRect &part : area) {
+        const QRect pixels =
+            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & bounds;
+        const std::size_t offset = std::size_t(pixels.left()) * sizeof(QRgb);
+        const std::size_t bytes = std::size_t(pixels.width()) * sizeof(QRgb);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memcpy(to + y * toStride + offset, from + y * fromStride + offset, bytes);
+    }
+    return true;
 }
 
 void TForm1::paintSurface(QPainter &painter, const QRegion &area)

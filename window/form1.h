@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QPaintDevice;
 class QPainter;
 
 namespace Ui {
@@ -47,6 +48,7 @@ private:
     template<typename Handler>
     void runAndShow(Handler handler);
     void showChanges();
+    bool copySurface(QPaintDevice &device, const QRegion &area) const;
     void paintSurface(QPainter &painter, const QRegion &area);
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
