@@ -33,7 +33,7 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts \
 	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest
 # To measure.
-BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev
+BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -59,14 +59,15 @@ soak: build-tests sanitized
 	$(SANITIZER_ENV) ./$(SANITIZED_DIR)/tests/soak/kriblo_rules_soak $(SOAK_EVENTS)
 	./$(BUILD_DIR)/tests/soak/kriblo_window_soak $(SOAK_SECONDS) --fastest
 
-# The clock, the cost of a step, CPU, start-up and memory, in a Release build,
-# beside plain Qt in the same run.
+# The cost of a step, the clock, then CPU against a plain xcb program, start-up
+# and memory of the real programs from outside, in a Release build, beside
+# their references in the same run.
 bench: bench-deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
-	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench \
-		./$(RELEASE_DIR)/kriblo ./$(RELEASE_DIR)/bench/bare_qt_window
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
+	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR)
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps

@@ -43,9 +43,10 @@ void StepRulesAlone(benchmark::State &state)
 }
 BENCHMARK(StepRulesAlone);
 
-// Timer1Timer on a shown window, drawing on the QImage and asking for
-// repaints; with processEvents, the repaint carried out as well.
-void StepOnCanvas(benchmark::State &state, bool repaint)
+// A step on a shown window as a tick runs it: drawn on the QImage, the
+// change found and painted. Queued, the step is drawn by Timer1Timer alone
+// and shown by the event loop, as drawing outside the handlers would be.
+void StepOnCanvas(benchmark::State &state, bool queued)
 {
     TForm1 form;
     form.show();
@@ -54,13 +55,16 @@ void StepOnCanvas(benchmark::State &state, bool repaint)
     int step = 0;
     for (auto _ : state) {
         keepPlaying(form.game(), ++step);
-        form.Timer1Timer();
-        if (repaint)
+        if (queued) {
+            form.Timer1Timer();
             QCoreApplication::processEvents();
+        } else {
+            emit form.Timer1.tick();
+        }
     }
 }
-BENCHMARK_CAPTURE(StepOnCanvas, drawing, false);
-BENCHMARK_CAPTURE(StepOnCanvas, drawing_and_repaint, true);
+BENCHMARK_CAPTURE(StepOnCanvas, tick, false);
+BENCHMARK_CAPTURE(StepOnCanvas, queued, true);
 
 } // namespace
 

@@ -39,13 +39,13 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
         painter.drawImage(QPointF(0, 0), m_image);
     }
     m_image = resized;
-    markAllChanged();
+    m_changes.touchAll();
 }
 
 void Canvas::clear()
 {
     m_image.fill(Qt::white);
-    markAllChanged();
+    m_changes.touchAll();
 }
 
 void Canvas::setPenWidth(int width)
@@ -71,7 +71,7 @@ void Canvas::lineTo(int x, int y)
     if (m_image.isNull())
         return;
     const int reach = m_penWidth / 2 + 1;
-    rememberBefore(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+    touch(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
     if (from == to && m_penWidth > 2) {
         const DotStamp &dot = dotStamp();
@@ -104,11 +104,11 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     const int reach = m_penWidth / 2 + 1;
-    rememberBefore(area.adjusted(-reach, -reach, reach, reach));
+    touch(area.adjusted(-reach, -reach, reach, reach));
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(area, m_brushColor);
+    painter.fillRect(area, QColor(BrushColor));
     painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(pixelCentre(area.topLeft()), pixelCentre(area.bottomRight())));
@@ -122,11 +122,11 @@ void Canvas::textOut(int x, int y, const QString &text)
     m_penPosition = QPoint(x + cells.width(), y);
     if (m_image.isNull())
         return;
-    rememberBefore(cells);
+    touch(cells);
 
     QPainter painter(&m_image);
     painter.setFont(font);
-    painter.fillRect(cells, m_brushColor);
+    painter.fillRect(cells, QColor(BrushColor));
     painter.setPen(QApplication::palette().color(QPalette::ButtonText));
     // drawText places the baseline; the cells begin at the top-left corner.
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
@@ -147,86 +147,24 @@ const DotStamp &Canvas::dotStamp()
 
 QRegion Canvas::takeChangedArea()
 {
-    QRegion changed;
-    if (m_allChanged) {
-        changed = toLogical(m_image.rect());
-    } else {
-        for (const auto &[tile, before] : m_before) {
-            const QRect part = changedPart(tile, before);
-            if (!part.isEmpty())
-                changed += toLogical(part);
-        }
-    }
-    m_before.clear();
-    m_allChanged = false;
-    m_changing = false;
-    return changed;
+    const QRegion changed = m_changes.takeChanged(m_image);
+    if (m_image.devicePixelRatio() == 1.0)
+        return changed;
+    QRegion logical;
+    for (const QRect &part : changed)
+        logical += toLogical(part);
+    return logical;
 }
 
-// Keeps the tiles under the area as they are now, the first time they are touched.
-void Canvas::rememberBefore(const QRect &area)
+void Canvas::touch(const QRect &area)
 {
     const qreal ratio = m_image.devicePixelRatio();
-    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect()
-                         & m_image.rect();
-    if (pixels.isEmpty() || m_allChanged)
-        return;
-    beginChange();
-    // A clear of the window: comparing would cost more than repainting it all.
-    if (qint64(pixels.width()) * pixels.height() * 2 > qint64(m_image.width()) * m_image.height()) {
-        m_allChanged = true;
-        m_before.clear();
+    if (ratio == 1.0) {
+        m_changes.touch(area, m_image.size());
         return;
     }
-    const int columns = (m_image.width() + TileSize - 1) / TileSize;
-    for (int row = pixels.top() / TileSize; row <= pixels.bottom() / TileSize; ++row) {
-        for (int column = pixels.left() / TileSize; column <= pixels.right() / TileSize; ++column) {
-            const int tile = row * columns + column;
-            if (m_before.count(tile) == 0) {
-                const QRect tileRect(column * TileSize, row * TileSize, TileSize, TileSize);
-                m_before.emplace(tile, m_image.copy(tileRect & m_image.rect()));
-            }
-        }
-    }
-}
-
-void Canvas::markAllChanged()
-{
-    m_before.clear();
-    m_allChanged = true;
-    beginChange();
-}
-
-void Canvas::beginChange()
-{
-    if (m_changing)
-        return;
-    m_changing = true;
-    if (m_onChange)
-        m_onChange();
-}
-
-// The smallest rectangle of the tile, in device pixels, where the surface differs from before.
-QRect Canvas::changedPart(int tile, const QImage &before) const
-{
-    const int columns = (m_image.width() + TileSize - 1) / TileSize;
-    const QPoint origin((tile % columns) * TileSize, (tile / columns) * TileSize);
-    int left = before.width(), right = -1, top = before.height(), bottom = -1;
-    for (int y = 0; y < before.height(); ++y) {
-        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
-        const auto *is = reinterpret_cast<const QRgb *>(m_image.constScanLine(origin.y() + y)) + origin.x();
-        for (int x = 0; x < before.width(); ++x) {
-            if (was[x] != is[x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(origin.x() + left, origin.y() + top), QPoint(origin.x() + right, origin.y() + bottom));
+    m_changes.touch(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(),
+                    m_image.size());
 }
 
 QRect Canvas::toLogical(const QRect &devicePixels) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changetracker.h"
 #include "dotstamp.h"
 
 #include <QColor>
@@ -9,18 +10,15 @@
 #include <QRegion>
 #include <QString>
 
-#include <functional>
 #include <unordered_map>
 
 // The window's drawing surface: a QImage that the window paints itself from.
-// Every call draws at once. The canvas keeps what lay under each drawing
-// since the window last asked, so the window repaints only the pixels that
-// really changed: a step erases and redraws the whole snake, yet changes
-// little more than its two ends.
+// Every call draws at once; a ChangeTracker tells which pixels the window
+// still has to show.
 class Canvas
 {
 public:
-    using ChangeListener = std::function<void()>;
+    using ChangeListener = ChangeTracker::ChangeListener;
 
     Canvas();
 
@@ -28,7 +26,7 @@ public:
     void resize(const QSize &size, qreal devicePixelRatio = 1.0);
     void clear();
     // Called at the first drawing after the changes were last taken.
-    void setChangeListener(ChangeListener listener) { m_onChange = std::move(listener); }
+    void setChangeListener(ChangeListener listener) { m_changes.setChangeListener(std::move(listener)); }
     // Where the pixels differ from when the changes were last taken, in
     // logical pixels; starts counting afresh.
     QRegion takeChangedArea();
@@ -42,30 +40,22 @@ public:
 
     const QImage &image() const { return m_image; }
     QPoint penPosition() const { return m_penPosition; }
-    int penWidth() const { return m_penWidth; }
-    QColor penColor() const { return m_penColor; }
 
 private:
-    static constexpr int TileSize = 16;
+    // The brush never changes from white, the window's colour: rectangles and
+    // text cells are filled with it.
+    static constexpr QRgb BrushColor = qRgb(255, 255, 255);
 
-    void rememberBefore(const QRect &area);
-    void markAllChanged();
-    void beginChange();
+    void touch(const QRect &area);
     const DotStamp &dotStamp();
-    QRect changedPart(int tile, const QImage &before) const;
     QRect toLogical(const QRect &devicePixels) const;
 
     QImage m_image;
     QPoint m_penPosition;
     int m_penWidth = 1;
     QColor m_penColor = Qt::black;
-    QColor m_brushColor = Qt::white;
-    ChangeListener m_onChange;
-    // What each touched tile of the surface held before, by tile number.
-    std::unordered_map<int, QImage> m_before;
-    bool m_allChanged = false;
+    ChangeTracker m_changes;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;
     qreal m_stampRatio = 0;
-    bool m_changing = false;
 };

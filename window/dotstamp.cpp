@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
@@ -35,28 +36,26 @@ DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
             while (x < sample.width() && qAlpha(row[x]) != 0)
                 ++x;
             m_spans.push_back({y - origin, left - origin, x - 1 - origin});
-            m_bounds |= QRect(QPoint(left - origin, y - origin), QPoint(x - 1 - origin, y - origin));
         }
     }
-}
-
-QRect DotStamp::bounds(int x, int y) const
-{
-    return m_bounds.translated(x * m_ratio, y * m_ratio);
 }
 
 void DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
 {
     const int anchorX = x * m_ratio;
     const int anchorY = y * m_ratio;
+    // Once per dot: each scanLine() would check again whether the image is shared.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (const Span &span : m_spans) {
         const int row = anchorY + span.dy;
         if (row < 0 || row >= image.height())
             continue;
         const int left = std::max(anchorX + span.left, 0);
         const int right = std::min(anchorX + span.right, image.width() - 1);
-        auto *pixels = reinterpret_cast<QRgb *>(image.scanLine(row));
-        for (int column = left; column <= right; ++column)
-            pixels[column] = color;
+        if (left > right)
+            continue;
+        auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
+        std::fill(pixels + left, pixels + right + 1, color);
     }
 }

@@ -17,8 +17,6 @@ public:
     bool isUsable() const { return m_usable; }
     // Paints the dot centred on logical (x, y), clipped to the image.
     void stamp(QImage &image, int x, int y, QRgb color) const;
-    // The device pixels the dot may touch.
-    QRect bounds(int x, int y) const;
 
 private:
     struct Span
@@ -28,6 +26,5 @@ private:
 
     std::vector<Span> m_spans;
     int m_ratio = 1;
-    QRect m_bounds;
     bool m_usable = false;
 };

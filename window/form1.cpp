@@ -3,11 +3,15 @@
 
 #include "tapplication.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <cstring>
 
 TForm1 *Form1 = nullptr;
 
@@ -26,16 +30,13 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     m_ui->setupUi(this);
-    connect(&Timer1, &StepTimer::tick, this, [this] {
-        try {
-            Timer1Timer();
-        } catch (...) {
-            TApplication::HandleException();
-        }
+    connect(&Timer1, &StepTimer::tick, this, [this] { runAndShow([this] { Timer1Timer(); }); });
+    // Drawing outside the handlers is shown once the event loop comes round;
+    // the handlers show their own at their end, when the net change is known.
+    m_canvas.setChangeListener([this] {
+        if (!m_inHandler)
+            QMetaObject::invokeMethod(this, &TForm1::showChanges, Qt::QueuedConnection);
     });
-    // Repaint once the handler is done, when the step's net change is known.
-    m_canvas.setChangeListener(
-        [this] { QMetaObject::invokeMethod(this, &TForm1::repaintChanges, Qt::QueuedConnection); });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
     Timer1.activate();
@@ -92,23 +93,88 @@ void TForm1::Timer1Timer()
     m_game.StepSnake();
 }
 
-void TForm1::repaintChanges()
+template<typename Handler>
+void TForm1::runAndShow(Handler handler)
+{
+    m_inHandler = true;
+    try {
+        handler();
+    } catch (...) {
+        TApplication::HandleException();
+    }
+    m_inHandler = false;
+    showChanges();
+}
+
+// Painted into the window's backing store and sent to the display right
+// away: queued, a step would cost a second trip through the event loop, and
+// a repaint through the widget machinery costs more than the step itself.
+void TForm1::showChanges()
 {
     const QRegion changed = m_canvas.takeChangedArea();
-    for (const QRect &area : changed)
-        m_repaintedArea += qint64(area.width()) * area.height();
-    update(changed);
+    if (changed.isEmpty() || !isVisible())
+        return;
+    QBackingStore *store = backingStore();
+    QWindow *window = windowHandle();
+    if (!store || !window || !window->isExposed()) {
+        update(changed);
+        return;
+    }
+    store->beginPaint(changed);
+    if (!copySurface(*store->paintDevice(), changed)) {
+        QPainter painter(store->paintDevice());
+        paintSurface(painter, changed);
+    }
+    store->endPaint();
+    store->flush(changed, window);
+}
+
+// Where the backing store is an image of 32-bit pixels like the surface's,
+// rows are copied as they are: a painter's set-up costs more than a step's
+// pixels.
+bool TForm1::copySurface(QPaintDevice &device, const QRegion &area) const
+{
+    if (device.devType() != QInternal::Image)
+        return false;
+    auto &target = static_cast<QImage &>(device);
+    const QImage &surface = m_canvas.image();
+    // The surface is opaque, and its pixels 0xffRRGGBB read the same in all three.
+    const bool sameLayout = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32
+                            || target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (surface.format() != QImage::Format_RGB32 || !sameLayout
+        || target.devicePixelRatio() != surface.devicePixelRatio())
+        return false;
+    const qreal ratio = surface.devicePixelRatio();
+    const QRect bounds = surface.rect() & target.rect();
+    uchar *const to = target.bits();
+    const uchar *const from = surface.constBits();
+    const qsizetype toStride = target.bytesPerLine(), fromStride = surface.bytesPerLine();
+    for (const QRect &part : area) {
+        const QRect pixels =
+            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & bounds;
+        const std::size_t offset = std::size_t(pixels.left()) * sizeof(QRgb);
+        const std::size_t bytes = std::size_t(pixels.width()) * sizeof(QRgb);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memcpy(to + y * toStride + offset, from + y * fromStride + offset, bytes);
+    }
+    return true;
+}
+
+void TForm1::paintSurface(QPainter &painter, const QRegion &area)
+{
+    const QImage &surface = m_canvas.image();
+    const qreal ratio = surface.devicePixelRatio();
+    for (const QRect &part : area) {
+        painter.drawImage(part.topLeft(), surface,
+                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
     followDevicePixelRatio();
-    const QImage &surface = m_canvas.image();
-    const qreal ratio = surface.devicePixelRatio();
-    const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), surface,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    paintSurface(painter, event->region());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -141,11 +207,7 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    try {
-        FormKeyDown(event->key());
-    } catch (...) {
-        TApplication::HandleException();
-    }
+    runAndShow([this, event] { FormKeyDown(event->key()); });
 }
 
 // Puts the frame's outer corner where centring the client area alone would

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class QPaintDevice;
+class QPainter;
+
 namespace Ui {
 class TForm1;
 }
@@ -35,8 +38,6 @@ public:
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
     const Canvas &canvas() const { return m_canvas; }
-    // Pixels asked to be repainted so far, for measuring.
-    qint64 repaintedArea() const { return m_repaintedArea; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,7 +46,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void repaintChanges();
+    // Runs a handler, then shows what it drew at once.
+    template<typename Handler>
+    void runAndShow(Handler handler);
+    void showChanges();
+    bool copySurface(QPaintDevice &device, const QRegion &area) const;
+    void paintSurface(QPainter &painter, const QRegion &area);
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
 
@@ -54,7 +60,7 @@ private:
     CanvasServices m_services;
     SnakeGame m_game;
     bool m_shownOnce = false;
-    qint64 m_repaintedArea = 0;
+    bool m_inHandler = false;
 };
 
 // The one main window, set before anything in its construction needs it.

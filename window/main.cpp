@@ -1,5 +1,6 @@
 #include "displaycheck.h"
 #include "form1.h"
+#include "platformdefaults.h"
 #include "tapplication.h"
 #include "windowicon.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     }
     display.applyPlatform();
 
+    setPlatformDefaults();
     TApplication application(argc, argv);
     // Qt has its own connection now; the server no longer depends on the check's.
     display.release();

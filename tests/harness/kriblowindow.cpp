@@ -26,14 +26,17 @@ KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &s
 
 void KribloWindow::start(const std::vector<std::string> &command, std::map<std::string, std::string> environment)
 {
-    environment.emplace("DISPLAY", m_session.display());
-    environment.emplace("QT_QPA_PLATFORM", "xcb");
-    environment.emplace("XDG_RUNTIME_DIR", RuntimeFolder);
+    environment.merge(displayEnvironment(m_session));
+    m_process = std::make_unique<ChildProcess>(command, environment);
+    m_window = m_session.findWindow("Kriblo - Punktestand: 1");
+}
+
+std::map<std::string, std::string> displayEnvironment(const XvfbSession &session)
+{
     // Qt warns on stderr without a runtime folder of the user's own.
     std::filesystem::create_directories(RuntimeFolder);
     std::filesystem::permissions(RuntimeFolder, std::filesystem::perms::owner_all);
-    m_process = std::make_unique<ChildProcess>(command, environment);
-    m_window = m_session.findWindow("Kriblo - Punktestand: 1");
+    return {{"DISPLAY", session.display()}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_RUNTIME_DIR", RuntimeFolder}};
 }
 
 QImage KribloWindow::waitForScreen(const std::function<bool(const QImage &)> &check,

@@ -52,6 +52,10 @@ private:
     unsigned long m_window = 0;
 };
 
+// What a program needs to open its window on the session's display, with a
+// runtime folder of its own so that Qt has nothing to warn about.
+std::map<std::string, std::string> displayEnvironment(const XvfbSession &session);
+
 bool isAllWhite(const QImage &image);
 // The food lands anywhere, on the snake too, and is drawn over it: a pixel
 // this close to green says nothing about the snake.

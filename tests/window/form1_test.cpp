@@ -205,3 +205,47 @@ TEST_F(Form1Test, OnlyTheLastArrowBeforeATickCounts)
     EXPECT_EQ(form.game().SnakeY[0], 100);
     EXPECT_TRUE(form.Timer1.isRunning());
 }
+
+// A tick or a key puts what it drew on the screen before it returns, not
+// at a later pass of the event loop. The offscreen screen shows what the
+// window last sent it.
+TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    const auto onScreen = [this](QPoint point) {
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+        return shown.pixelColor(point * shown.devicePixelRatio());
+    };
+
+    emit form.Timer1.tick();
+    EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(128, 0, 0)) << "the new head";
+    EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(0, 0, 0)) << "the tail";
+
+    emit form.Timer1.tick();
+    EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(128, 0, 0));
+    EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(0, 0, 0)) << "the old head, now body";
+    EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(255, 255, 255)) << "the erased tail";
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(255, 255, 255)) << "the restart clears the window";
+}
+
+// Drawing that no handler of the window runs still reaches the screen, once
+// the event loop comes round.
+TEST_F(Form1Test, DrawingOutsideTheHandlersIsShownOnTheNextPass)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    const auto headOnScreen = [this] {
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
+        return shown.pixelColor(QPoint(150, 110) * shown.devicePixelRatio());
+    };
+
+    form.Timer1Timer();
+    EXPECT_EQ(headOnScreen(), QColor(255, 255, 255));
+    QApplication::processEvents();
+    EXPECT_EQ(headOnScreen(), QColor(128, 0, 0));
+}

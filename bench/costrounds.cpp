@@ -1,0 +1,105 @@
+#include "costrounds.h"
+
+#include "damagecounter.h"
+#include "kriblowindow.h"
+#include "processfigures.h"
+
+#include <QElapsedTimer>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double FramesPerSecond = 1000.0 / 40;
+constexpr auto SettleTime = 2s;
+constexpr auto SyscallTime = 5s;
+
+struct Running
+{
+    std::unique_ptr<XvfbSession> session;
+    std::unique_ptr<ChildProcess> process;
+    unsigned long window = 0;
+};
+
+// System calls per frame over a few seconds, counted by the kernel through
+// perf, with every program counted at once.
+void countSyscalls(std::vector<Running> &running, std::vector<ProgramCost> &costs)
+{
+    std::vector<std::unique_ptr<ChildProcess>> counters;
+    std::vector<std::string> outputs;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        outputs.push_back(std::filesystem::temp_directory_path() / ("kriblo-bench-syscalls-" + std::to_string(i)));
+        counters.push_back(std::make_unique<ChildProcess>(std::vector<std::string>{
+            "perf", "stat", "-x,", "-e", "raw_syscalls:sys_enter", "-o", outputs.back(), "-p",
+            std::to_string(running[i].process->pid()), "--", "sleep", std::to_string(SyscallTime.count())}));
+    }
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const std::optional<int> status = counters[i]->waitForExit(SyscallTime + 10s);
+        std::ifstream output(outputs[i]);
+        std::string line;
+        while (status == 0 && std::getline(output, line)) {
+            if (line.find("raw_syscalls:sys_enter") != std::string::npos && std::isdigit(line[0]))
+                costs[i].syscallsPerFrame = std::stod(line) / (double(SyscallTime.count()) * FramesPerSecond);
+        }
+        std::filesystem::remove(outputs[i]);
+    }
+}
+
+} // namespace
+
+std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &programs, int rounds,
+                                     std::chrono::seconds length)
+{
+    std::vector<ProgramCost> costs(programs.size());
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<Running> running(programs.size());
+        for (auto &entry : running)
+            entry.session = std::make_unique<XvfbSession>();
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t i = (turn + std::size_t(round)) % programs.size();
+            running[i].process = std::make_unique<ChildProcess>(programs[i].command,
+                                                                displayEnvironment(*running[i].session));
+        }
+        bool allUp = true;
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            running[i].window = running[i].session->findWindow(programs[i].title, 10s);
+            if (running[i].window == 0) {
+                std::fprintf(stderr, "%s never showed its window: %s\n", programs[i].label.c_str(),
+                             running[i].process->standardError().c_str());
+                allUp = false;
+            }
+        }
+        if (!allUp)
+            continue;
+        std::this_thread::sleep_for(SettleTime);
+
+        std::vector<std::unique_ptr<DamageCounter>> damage;
+        std::vector<ProcessCounters> before;
+        for (auto &entry : running) {
+            damage.push_back(std::make_unique<DamageCounter>(entry.session->display(), entry.window));
+            before.push_back(processCounters(entry.process->pid()));
+        }
+        QElapsedTimer wall;
+        wall.start();
+        std::this_thread::sleep_for(length);
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            const ProcessCounters after = processCounters(running[i].process->pid());
+            costs[i].cpuPercent.push_back(100.0 * (after.cpuSeconds - before[i].cpuSeconds) / seconds);
+            costs[i].wakeupsPerSecond.push_back(double(after.wakeups - before[i].wakeups) / seconds);
+            if (damage[i]->isCounting())
+                costs[i].damagedPerFrame.push_back(double(damage[i]->area()) / (seconds * FramesPerSecond));
+        }
+        damage.clear();
+        if (round == rounds - 1)
+            countSyscalls(running, costs);
+    }
+    return costs;
+}

@@ -1,0 +1,47 @@
+#include "processfigures.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+ProcessCounters processCounters(pid_t pid)
+{
+    // Per thread: schedstat counts time on a CPU in nanoseconds, finer than
+    // the clock ticks of utime and stime; status counts the blocking waits.
+    ProcessCounters counters;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runNs = 0;
+        if (schedstat >> runNs)
+            counters.cpuSeconds += runNs / 1e9;
+        std::ifstream status(task.path() / "status");
+        std::string key;
+        while (status >> key) {
+            if (key == "voluntary_ctxt_switches:") {
+                long count = 0;
+                status >> count;
+                counters.wakeups += count;
+            }
+            status.ignore(1 << 16, '\n');
+        }
+    }
+    return counters;
+}
+
+Memory memoryOf(pid_t pid)
+{
+    Memory memory;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    std::getline(rollup, key); // the address range of the whole process
+    double value = 0;
+    std::string unit;
+    while (rollup >> key >> value >> unit) {
+        if (key == "Rss:")
+            memory.rssKb = value;
+        else if (key == "Pss:")
+            memory.pssKb = value;
+    }
+    return memory;
+}

@@ -1,0 +1,71 @@
+#include "startupfigures.h"
+
+#include "kriblowindow.h"
+#include "processfigures.h"
+#include "statistics.h"
+
+#include <QElapsedTimer>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct StartupRun
+{
+    std::vector<double> startupMs, rssKb, pssKb;
+};
+
+// Time from starting the program to its window being mapped; with
+// memoryAfter, also its memory that long after.
+void startOnce(const XvfbSession &session, const std::string &binary, const std::string &title,
+               StartupRun &run, std::chrono::milliseconds memoryAfter = 0ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ChildProcess program({binary}, displayEnvironment(session));
+    if (!session.findWindow(title, 10s))
+        return;
+    run.startupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    if (memoryAfter == 0ms)
+        return;
+    std::this_thread::sleep_for(memoryAfter);
+    const Memory memory = memoryOf(program.pid());
+    run.rssKb.push_back(memory.rssKb);
+    run.pssKb.push_back(memory.pssKb);
+}
+
+std::string range(const Summary &summary)
+{
+    return format("%.1f (%.1f - %.1f) ms", summary.median, summary.min, summary.max);
+}
+
+} // namespace
+
+// In turn, A B A B, so that both see the machine alike.
+void measureStartup(const std::string &kribloBinary, const std::string &bareBinary, int runs)
+{
+    constexpr int MemoryRuns = 5;
+    const std::string kribloTitle = "Kriblo - Punktestand: 1";
+    const std::string bareTitle = "Bare Qt window";
+    XvfbSession session;
+    StartupRun kriblo, bare;
+    for (int run = 0; run < runs - MemoryRuns; ++run) {
+        startOnce(session, kribloBinary, kribloTitle, kriblo);
+        startOnce(session, bareBinary, bareTitle, bare);
+    }
+    for (int run = 0; run < MemoryRuns; ++run) {
+        startOnce(session, kribloBinary, kribloTitle, kriblo, 3s);
+        startOnce(session, bareBinary, bareTitle, bare, 3s);
+    }
+    const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
+    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each", range(startK),
+             range(startB), format("%.2f", startK.median / startB.median));
+    const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
+    const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
+    printRow("RSS 3 s after start, " + std::to_string(rssK.count) + " runs each", format("%.0f kB", rssK.median),
+             format("%.0f kB", rssB.median), format("%+.0f kB", rssK.median - rssB.median));
+    printRow("PSS 3 s after start", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
+             format("%+.0f kB", pssK.median - pssB.median));
+}

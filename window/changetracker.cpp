@@ -1,0 +1,98 @@
+#include "changetracker.h"
+
+#include <algorithm>
+#include <cstring>
+
+void ChangeTracker::touch(const QRect &devicePixels, const QSize &surfaceSize)
+{
+    const QRect area = devicePixels & QRect(QPoint(0, 0), surfaceSize);
+    if (area.isEmpty())
+        return;
+    beginChange();
+    if (m_allChanged)
+        return;
+    // A clear of the window: comparing would cost more than showing it all.
+    if (qint64(area.width()) * area.height() * 2 > qint64(surfaceSize.width()) * surfaceSize.height()) {
+        touchAll();
+        return;
+    }
+    // A step erases each dot and draws it again at the same place.
+    if (std::find(m_touched.begin(), m_touched.end(), area) == m_touched.end())
+        m_touched.push_back(area);
+}
+
+void ChangeTracker::touchAll()
+{
+    m_touched.clear();
+    m_allChanged = true;
+    beginChange();
+}
+
+QRegion ChangeTracker::takeChanged(const QImage &surface)
+{
+    QRegion changed;
+    if (m_allChanged || m_shown.size() != surface.size()) {
+        // A deep copy: the shown picture must not follow the surface's drawing.
+        m_shown = surface.copy();
+        changed = surface.rect();
+    } else {
+        for (const QRect &area : m_touched) {
+            const QRect part = changedPart(area, surface);
+            if (part.isEmpty())
+                continue;
+            changed += part;
+            // The next compare sees this part as shown, so overlapping areas report it once.
+            uchar *const shown = m_shown.bits();
+            const uchar *const drawn = surface.constBits();
+            const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
+            const std::size_t bytes = std::size_t(part.width()) * sizeof(QRgb);
+            const std::size_t offset = std::size_t(part.left()) * sizeof(QRgb);
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(shown + y * shownStride + offset, drawn + y * drawnStride + offset, bytes);
+        }
+    }
+    m_touched.clear();
+    m_allChanged = false;
+    m_changing = false;
+    return changed;
+}
+
+void ChangeTracker::beginChange()
+{
+    if (m_changing)
+        return;
+    m_changing = true;
+    if (m_onChange)
+        m_onChange();
+}
+
+// The smallest rectangle of the area where the surface differs from what was shown.
+QRect ChangeTracker::changedPart(const QRect &area, const QImage &surface) const
+{
+    const uchar *const shown = m_shown.constBits();
+    const uchar *const drawn = surface.constBits();
+    const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
+    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
+    int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(shown + y * shownStride) + area.left();
+        const auto *is = reinterpret_cast<const QRgb *>(drawn + y * drawnStride) + area.left();
+        // Most rows of most areas are drawn back as they were.
+        if (std::memcmp(was, is, bytes) == 0)
+            continue;
+        int first = 0;
+        while (was[first] == is[first])
+            ++first;
+        int last = area.width() - 1;
+        while (was[last] == is[last])
+            --last;
+        left = std::min(left, area.left() + first);
+        right = std::max(right, area.left() + last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}

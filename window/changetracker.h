@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include <functional>
+#include <vector>
+
+// Which pixels of a surface differ from what the window last showed. It keeps
+// a copy of the shown picture and compares only where drawing went since, so
+// a step that erases and redraws the whole snake reports little more than its
+// two ends.
+class ChangeTracker
+{
+public:
+    using ChangeListener = std::function<void()>;
+
+    // Called at the first drawing after the changes were last taken.
+    void setChangeListener(ChangeListener listener) { m_onChange = std::move(listener); }
+
+    // Drawing may have changed these device pixels of the surface.
+    void touch(const QRect &devicePixels, const QSize &surfaceSize);
+    // Everything changed: a new surface, or a clear of the window.
+    void touchAll();
+    // Where the surface differs from what was last taken, in device pixels;
+    // from now on the surface counts as shown.
+    QRegion takeChanged(const QImage &surface);
+
+private:
+    void beginChange();
+    QRect changedPart(const QRect &area, const QImage &surface) const;
+
+    QImage m_shown;
+    std::vector<QRect> m_touched;
+    bool m_allChanged = true;
+    bool m_changing = false;
+    ChangeListener m_onChange;
+};
