@@ -1,4 +1,5 @@
 #include "kriblowindow.h"
+#include "qtprinting.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,6 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-
-// Names the build in the test list instead of dumping its bytes.
-void PrintTo(const ProgramUnderTest &program, std::ostream *out)
-{
-    *out << program.name;
-}
 
 namespace {
 
@@ -23,9 +18,32 @@ void expectSnakePixel(const QImage &image, QPoint point, const QColor &color)
     EXPECT_EQ(image.pixelColor(point), color) << point.x() << ", " << point.y();
 }
 
-// Each test plays every build it was given: the Linux program, and the
-// Windows one under Wine.
-class PlayerTest : public ::testing::TestWithParam<ProgramUnderTest>
+// A build as a player meets it: on a bare X server, or framed by a window manager.
+struct PlayerSetup
+{
+    ProgramUnderTest program;
+    WindowManager windowManager;
+};
+
+// Names the setup in the test list: the build's name, and where it is framed.
+void PrintTo(const PlayerSetup &setup, std::ostream *out)
+{
+    *out << setup.program.name << (setup.windowManager == WindowManager::Openbox ? "InOpenbox" : "");
+}
+
+std::vector<PlayerSetup> playerSetups()
+{
+    std::vector<PlayerSetup> setups;
+    for (const WindowManager windowManager : {WindowManager::None, WindowManager::Openbox}) {
+        for (const ProgramUnderTest &program : programsUnderTest())
+            setups.push_back({program, windowManager});
+    }
+    return setups;
+}
+
+// Each test plays every build it was given, the Linux program and the
+// Windows one under Wine, each without and with a window manager.
+class PlayerTest : public ::testing::TestWithParam<PlayerSetup>
 {
 protected:
     void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
@@ -39,13 +57,12 @@ protected:
         return game.waitForScreen(showsCrashText, 5s);
     }
 
-    KribloWindow game{GetParam()};
+    KribloWindow game{GetParam().program, "1024x768x24", GetParam().windowManager};
 };
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(programsUnderTest()),
-                         [](const ::testing::TestParamInfo<ProgramUnderTest> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(playerSetups()), ::testing::PrintToStringParamName());
 
 // Steps leave the snake on screen for good, so a plain white picture can
 // only be seen before the first one.
@@ -53,15 +70,16 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
 {
     EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
     EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
-    const QPoint frameCorner((1024 - 400) / 2, (768 - 400) / 2);
-    EXPECT_EQ(game.clientArea(), QRect(frameCorner + GetParam().clientOffset, QSize(400, 400)));
+    // The outer corner is placed by the client size, so the frame sits slightly off centre.
+    const QPoint outerCorner((1024 - 400) / 2, (768 - 400) / 2);
+    EXPECT_EQ(game.clientArea(), QRect(outerCorner + game.clientOffset(), QSize(400, 400)));
 }
 
 TEST_P(PlayerTest, WindowCarriesTheGameIcon)
 {
     const std::vector<std::string> sizes = game.session().windowIconSizes(game.window());
 
-    for (const std::string &size : GetParam().iconSizes)
+    for (const std::string &size : GetParam().program.iconSizes)
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
 }
 
@@ -188,7 +206,7 @@ class DenseScreenTest : public ::testing::TestWithParam<ProgramUnderTest>
 // Only a build given a dense screen of its own has these.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DenseScreenTest);
 INSTANTIATE_TEST_SUITE_P(, DenseScreenTest, ::testing::ValuesIn(denseScreenWindowsPrograms()),
-                         [](const ::testing::TestParamInfo<ProgramUnderTest> &info) { return info.param.name; });
+                         ::testing::PrintToStringParamName());
 
 // At 192 dots per inch the game keeps its size in its own pixels, drawn at
 // twice as many of the screen's, and its dots stay sharp: pure colours only.

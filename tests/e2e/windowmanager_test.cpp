@@ -1,4 +1,5 @@
 #include "kriblowindow.h"
+#include "qtprinting.h"
 
 #include <gtest/gtest.h>
 
@@ -27,33 +28,39 @@ bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds t
     return condition();
 }
 
-// The game under openbox, which frames, minimises, maximises and closes its
-// window as a player's desktop would.
-class WindowManagerTest : public ::testing::Test
+// Each build under openbox, which frames, minimises, maximises and closes
+// its window as a player's desktop would.
+class WindowManagerTest : public ::testing::TestWithParam<ProgramUnderTest>
 {
 protected:
     void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
 
-    KribloWindow game{{}, "1024x768x24", KRIBLO_BINARY, WindowManager::Openbox};
+    KribloWindow game{GetParam(), "1024x768x24", WindowManager::Openbox};
 };
 
 } // namespace
 
-// The client size is centred and the frame's corner put there, so the
-// frame sits slightly off centre and the client area inset by the frame.
-TEST_F(WindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
+INSTANTIATE_TEST_SUITE_P(, WindowManagerTest, ::testing::ValuesIn(programsUnderTest()),
+                         ::testing::PrintToStringParamName());
+
+// The client size is centred and the outer corner put there, so the frame
+// sits slightly off centre and the client area inset by it. Where the
+// program's own frame and the window manager's differ, as under Wine, the
+// window manager's frame corner moves by the difference.
+TEST_P(WindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
 {
     const QRect frame = game.frameArea();
     const QRect client = game.clientArea();
+    const QPoint outerCorner((1024 - 400) / 2, (768 - 400) / 2);
 
-    EXPECT_EQ(frame.topLeft(), QPoint((1024 - 400) / 2, (768 - 400) / 2));
+    EXPECT_EQ(frame.topLeft(), outerCorner + game.clientOffset() - game.frameInsets());
     EXPECT_EQ(client.size(), QSize(400, 400));
     EXPECT_TRUE(frame.contains(client)) << "client area outside its frame";
     // The title bar lies above the client area.
     EXPECT_GT(client.top(), frame.top());
 }
 
-TEST_F(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
+TEST_P(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 {
     ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
 
@@ -64,7 +71,7 @@ TEST_F(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 
 // Thirty steps of at most 295 ms take the snake from its start to the
 // bottom wall; minimised for well over that, it must have met it unseen.
-TEST_F(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
+TEST_P(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
 {
     game.session().minimise(game.window());
     ASSERT_TRUE(waitFor([&] { return game.session().isMinimised(game.window()); }, 5s));
@@ -82,7 +89,7 @@ TEST_F(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
     EXPECT_EQ(game.clientArea().size(), QSize(400, 400));
 }
 
-TEST_F(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
+TEST_P(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
 {
     game.session().setMaximised(game.window(), true);
     ASSERT_TRUE(waitFor([&] { return game.clientArea().height() > 600; }, 5s));
@@ -105,7 +112,7 @@ TEST_F(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
     EXPECT_EQ(game.process().standardError(), "");
 }
 
-TEST_F(WindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
+TEST_P(WindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
 {
     ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
 

@@ -6,6 +6,7 @@
 namespace {
 
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
+constexpr std::chrono::seconds FirstShowTimeout(30);
 
 } // namespace
 
@@ -13,6 +14,7 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
                            const std::string &screenSize, const std::string &binary,
                            WindowManager windowManager)
     : m_session(screenSize, windowManager)
+    , m_windowManager(windowManager)
 {
     start({binary}, std::move(environment));
 }
@@ -20,15 +22,31 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
 KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &screenSize,
                            WindowManager windowManager)
     : m_session(screenSize, windowManager)
+    , m_windowManager(windowManager)
+    , m_ownClientOffset(program.clientOffset)
+    , m_keepsClientPlaceInAnyFrame(program.keepsClientPlaceInAnyFrame)
 {
     start(program.command, program.environment);
+}
+
+QPoint KribloWindow::clientOffset() const
+{
+    if (m_windowManager == WindowManager::None || m_keepsClientPlaceInAnyFrame)
+        return m_ownClientOffset;
+    return frameInsets();
 }
 
 void KribloWindow::start(const std::vector<std::string> &command, std::map<std::string, std::string> environment)
 {
     environment.merge(displayEnvironment(m_session));
     m_process = std::make_unique<ChildProcess>(command, environment);
-    m_window = m_session.findWindow("Kriblo - Punktestand: 1");
+    // Found by the caption's unchanging start: the snake may eat before the
+    // window is seen, and a slow start on a busy machine takes long, so the
+    // wait is generous and only ends early once the program is gone.
+    const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
+    do
+        m_window = m_session.findWindowTitledFrom("Kriblo - Punktestand: ", std::chrono::milliseconds(200));
+    while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
 }
 
 std::map<std::string, std::string> displayEnvironment(const XvfbSession &session)

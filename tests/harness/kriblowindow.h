@@ -33,10 +33,17 @@ public:
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
-    // 0 when no window with the starting caption appeared.
+    WindowManager windowManager() const { return m_windowManager; }
+    // 0 when no window with the game's caption appeared.
     unsigned long window() const { return m_window; }
     QRect clientArea() const { return m_session.clientArea(m_window); }
     QRect frameArea() const { return m_session.frameArea(m_window); }
+    // From the window's outer corner, which the game places, to its client
+    // area: across the window manager's frame where the frame's corner goes
+    // to the placed one, else across the frame the program gives itself.
+    QPoint clientOffset() const;
+    // From the window manager's frame corner to the client area; none without one.
+    QPoint frameInsets() const { return clientArea().topLeft() - frameArea().topLeft(); }
     QImage screen() const { return m_session.grab(clientArea()); }
     void key(const std::string &keys) const { m_session.key(keys); }
 
@@ -48,6 +55,9 @@ private:
     void start(const std::vector<std::string> &command, std::map<std::string, std::string> environment);
 
     XvfbSession m_session;
+    WindowManager m_windowManager;
+    QPoint m_ownClientOffset;
+    bool m_keepsClientPlaceInAnyFrame = false;
     std::unique_ptr<ChildProcess> m_process;
     unsigned long m_window = 0;
 };

@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,14 @@ struct ProgramUnderTest
     QPoint clientOffset;
     // The icon images the window offers the desktop, as "WxH".
     std::vector<std::string> iconSizes;
+    // Whether a window manager's frame goes around the client area where
+    // the program's own frame left it, as Wine does, instead of the frame's
+    // corner going where the program put its outer corner.
+    bool keepsClientPlaceInAnyFrame = false;
 };
+
+// Names the build in a test's name and its messages, instead of its bytes.
+void PrintTo(const ProgramUnderTest &program, std::ostream *out);
 
 ProgramUnderTest linuxProgram();
 // Every build this test program was given.

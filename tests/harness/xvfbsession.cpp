@@ -125,6 +125,20 @@ void XvfbSession::startWindowManager(WindowManager windowManager)
 unsigned long XvfbSession::findWindow(const std::string &title,
                                       std::chrono::milliseconds timeout) const
 {
+    return findWindowWhere([&title](const std::string &seen) { return seen == title; }, timeout);
+}
+
+unsigned long XvfbSession::findWindowTitledFrom(const std::string &titleStart,
+                                                std::chrono::milliseconds timeout) const
+{
+    return findWindowWhere(
+        [&titleStart](const std::string &seen) { return seen.compare(0, titleStart.size(), titleStart) == 0; },
+        timeout);
+}
+
+unsigned long XvfbSession::findWindowWhere(const std::function<bool(const std::string &)> &titleMatches,
+                                           std::chrono::milliseconds timeout) const
+{
     // A window manager puts each top-level window into a frame of its own,
     // so the search goes down the whole tree, not only the root's children.
     const std::function<unsigned long(xcb_window_t)> search = [&](xcb_window_t parent) {
@@ -139,7 +153,7 @@ unsigned long XvfbSession::findWindow(const std::string &title,
             std::free(attributes);
             if (!viewable)
                 continue;
-            found = windowTitle(children[i]) == title ? children[i] : search(children[i]);
+            found = titleMatches(windowTitle(children[i])) ? children[i] : search(children[i]);
         }
         std::free(tree);
         return found;
