@@ -142,16 +142,19 @@ TEST_P(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
 TEST_P(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
 {
     const std::string window = std::to_string(game.window());
+    // The whole desktop, as maximising would make it: less the window
+    // manager's frame where one runs, so that all of it is seen.
+    const QSize desktop = QSize(1024, 768) - (game.frameArea().size() - game.clientArea().size());
     game.session().xdotool("windowsize " + window + " 1 1");
     std::this_thread::sleep_for(800ms);
     EXPECT_TRUE(game.process().running());
     EXPECT_LE(game.clientArea().width(), 10);
 
-    // The whole desktop, as maximising would make it without a window manager.
-    game.session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1024 768");
+    game.session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " "
+                           + std::to_string(desktop.width()) + " " + std::to_string(desktop.height()));
     game.key("space");
     EXPECT_TRUE(showsFirstStep(game.waitForScreen(showsFirstStep, 5s)));
-    EXPECT_EQ(game.clientArea().size(), QSize(1024, 768));
+    EXPECT_EQ(game.clientArea().size(), desktop);
     EXPECT_TRUE(game.process().running());
     EXPECT_EQ(game.process().standardError(), "");
 }

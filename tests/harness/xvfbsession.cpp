@@ -87,8 +87,11 @@ XvfbSession::~XvfbSession()
         std::filesystem::remove_all(m_configFolder);
 }
 
-// Returns once the window manager has taken over the screen, which it
-// announces on the root window, so the program under test is framed.
+// Returns once the window manager has taken over the screen and handles
+// windows, so the program under test is framed at once. Openbox announces
+// itself on the root window before it has loaded its theme and menus, and
+// maps no window until then; on a busy machine that takes seconds. It runs
+// its start-up command only once it is ready.
 void XvfbSession::startWindowManager(WindowManager windowManager)
 {
     if (windowManager == WindowManager::None)
@@ -98,22 +101,16 @@ void XvfbSession::startWindowManager(WindowManager windowManager)
         throw std::runtime_error("cannot make a folder for the window manager");
     m_configFolder = folder;
     const std::string config = m_configFolder + "/rc.xml";
+    const std::string ready = m_configFolder + "/ready";
     std::ofstream(config) << OpenboxConfig;
     m_windowManager = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--config-file", config},
+        std::vector<std::string>{"openbox", "--sm-disable", "--config-file", config, "--startup", "touch " + ready},
         std::map<std::string, std::string>{{"DISPLAY", m_display},
                                            {"XDG_CACHE_HOME", m_configFolder}});
 
-    const xcb_atom_t check = atom(m_connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
-        auto *reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, rootOf(m_connection), check, XCB_ATOM_WINDOW, 0, 1),
-            nullptr);
-        const bool managed = reply && xcb_get_property_value_length(reply) == 4;
-        std::free(reply);
-        if (managed)
+        if (std::filesystem::exists(ready))
             return;
         if (!m_windowManager->running())
             break;
