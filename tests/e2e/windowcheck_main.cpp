@@ -1,5 +1,5 @@
 // Starts the given game binary under an X server of its own and succeeds
-// once its window shows up with the starting caption.
+// once its window shows up with the game's caption.
 #include "kriblowindow.h"
 
 #include <cstdio>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     }
     KribloWindow game({}, "1024x768x24", argv[1]);
     if (!game.window()) {
-        std::fprintf(stderr, "no window \"Kriblo - Punktestand: 1\" appeared; the game said:\n%s",
+        std::fprintf(stderr, "no window \"Kriblo - Punktestand: ...\" appeared; the game said:\n%s",
                      game.process().standardError().c_str());
         return 1;
     }

@@ -33,7 +33,6 @@ public:
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
-    WindowManager windowManager() const { return m_windowManager; }
     // 0 when no window with the game's caption appeared.
     unsigned long window() const { return m_window; }
     QRect clientArea() const { return m_session.clientArea(m_window); }
