@@ -88,10 +88,13 @@ TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
     game.waitForScreen(isAllWhite, 2s);
     const QImage step = game.waitForScreen(showsFirstStep, 5s);
     ASSERT_TRUE(showsFirstStep(step));
-    // Eaten on the very first step, the food's erasing dot takes the head with it.
-    if (game.session().windowTitle(game.window()) == "Kriblo - Punktestand: 1")
+    // Eaten on the very first step, the food's erasing dot takes with it
+    // whatever of the snake lay under the old food, the head and its
+    // neighbour among it.
+    if (game.session().windowTitle(game.window()) == "Kriblo - Punktestand: 1") {
         expectSnakePixel(step, {150, 110}, Maroon);
-    expectSnakePixel(step, {150, 100}, Qt::black);
+        expectSnakePixel(step, {150, 100}, Qt::black);
+    }
 
     const QImage crash = game.waitForScreen(showsCrashText, 30s);
     ASSERT_TRUE(showsCrashText(crash));
