@@ -54,6 +54,8 @@ private:
     QPoint m_penPosition;
     int m_penWidth = 1;
     QColor m_penColor = Qt::black;
+    // The same, as the stamps write it.
+    QRgb m_penRgb = qRgb(0, 0, 0);
     ChangeTracker m_changes;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;

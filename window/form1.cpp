@@ -120,6 +120,12 @@ void TForm1::showChanges()
         update(changed);
         return;
     }
+    if (m_writer.canWrite(*window, m_canvas.image())) {
+        watchExposes(*window);
+        m_writer.write(m_canvas.image(), changed);
+        m_backingStoreBehind = true;
+        return;
+    }
     store->beginPaint(changed);
     if (!copySurface(*store->paintDevice(), changed)) {
         QPainter painter(store->paintDevice());
@@ -127,6 +133,42 @@ void TForm1::showChanges()
     }
     store->endPaint();
     store->flush(changed, window);
+}
+
+// Qt answers an expose from its backing store without painting; by then the
+// store must hold what the window showed.
+void TForm1::watchExposes(QWindow &window)
+{
+    if (m_watchedWindow == &window)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    window.installEventFilter(this);
+    m_watchedWindow = &window;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == m_watchedWindow)
+        catchUpBackingStore();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The changes written straight to the window, put into the backing store at
+// once: a whole copy now and then costs less than one on every step.
+void TForm1::catchUpBackingStore()
+{
+    QBackingStore *store = backingStore();
+    if (!m_backingStoreBehind || !store)
+        return;
+    m_backingStoreBehind = false;
+    const QRegion all = rect();
+    store->beginPaint(all);
+    if (!copySurface(*store->paintDevice(), all)) {
+        QPainter painter(store->paintDevice());
+        paintSurface(painter, all);
+    }
+    store->endPaint();
 }
 
 // Where the backing store is an image of 32-bit pixels like the surface's,
