@@ -152,11 +152,8 @@ const DotStamp &Canvas::dotStamp()
 
 QRegion Canvas::takeChangedArea()
 {
-    const QRegion changed = m_changes.takeChanged(m_image);
-    if (m_image.devicePixelRatio() == 1.0)
-        return changed;
     QRegion logical;
-    for (const QRect &part : changed)
+    for (const QRect &part : takeChangedPixels())
         logical += toLogical(part);
     return logical;
 }

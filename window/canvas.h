@@ -30,6 +30,9 @@ public:
     // Where the pixels differ from when the changes were last taken, in
     // logical pixels; starts counting afresh.
     QRegion takeChangedArea();
+    // The same in device pixels, as rectangles that may overlap; valid until
+    // the next take.
+    const std::vector<QRect> &takeChangedPixels() { return m_changes.takeChangedRects(m_image); }
 
     void setPenWidth(int width);
     void setPenColor(const QColor &color);

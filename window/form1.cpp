@@ -111,19 +111,22 @@ void TForm1::runAndShow(Handler handler)
 // a repaint through the widget machinery costs more than the step itself.
 void TForm1::showChanges()
 {
+    QWindow *window = windowHandle();
+    if (isVisible() && window && window->isExposed() && m_writer.canWrite(*window, m_canvas.image())) {
+        const std::vector<QRect> &changed = m_canvas.takeChangedPixels();
+        if (changed.empty())
+            return;
+        watchExposes(*window);
+        m_writer.write(m_canvas.image(), changed);
+        m_backingStoreBehind = true;
+        return;
+    }
     const QRegion changed = m_canvas.takeChangedArea();
     if (changed.isEmpty() || !isVisible())
         return;
     QBackingStore *store = backingStore();
-    QWindow *window = windowHandle();
     if (!store || !window || !window->isExposed()) {
         update(changed);
-        return;
-    }
-    if (m_writer.canWrite(*window, m_canvas.image())) {
-        watchExposes(*window);
-        m_writer.write(m_canvas.image(), changed);
-        m_backingStoreBehind = true;
         return;
     }
     store->beginPaint(changed);

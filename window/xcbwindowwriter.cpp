@@ -106,16 +106,15 @@ void XcbWindowWriter::release()
     m_usable = false;
 }
 
-void XcbWindowWriter::write(const QImage &surface, const QRegion &area)
+void XcbWindowWriter::write(const QImage &surface, const std::vector<QRect> &devicePixels)
 {
     if (!m_usable)
         return;
-    const qreal ratio = surface.devicePixelRatio();
     const uchar *const bits = surface.constBits();
     const qsizetype stride = surface.bytesPerLine();
-    for (const QRect &part : area) {
-        const QRect pixels =
-            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & surface.rect();
+    const QRect bounds = surface.rect();
+    for (const QRect &part : devicePixels) {
+        const QRect pixels = part & bounds;
         if (pixels.isEmpty())
             continue;
         const std::size_t rowBytes = std::size_t(pixels.width()) * sizeof(std::uint32_t);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -25,9 +25,9 @@ public:
     // the window's pixels laid out as the surface's 32-bit ones. Asks the
     // server once per native window.
     bool canWrite(QWindow &window, const QImage &surface);
-    // Puts these logical pixels of the surface into the window attached by
+    // Puts these device pixels of the surface into the window attached by
     // the last canWrite() that said yes, and sends them.
-    void write(const QImage &surface, const QRegion &area);
+    void write(const QImage &surface, const std::vector<QRect> &devicePixels);
 
 private:
     void attach(std::uint32_t window);
