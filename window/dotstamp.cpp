@@ -67,13 +67,15 @@ bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
             if (left > right)
                 continue;
         }
-        // A plain loop: the compiler fills four pixels a store, std::fill's
-        // bounds cost more than a dot's short rows.
         auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
-        for (int column = left; column <= right; ++column) {
-            changed |= pixels[column] != color;
+        // A row already in the colour is left as it is.
+        int column = left;
+        while (column <= right && pixels[column] == color)
+            ++column;
+        changed |= column <= right;
+        // A plain loop: the compiler fills four pixels a store.
+        for (; column <= right; ++column)
             pixels[column] = color;
-        }
     }
     return changed;
 }
