@@ -72,7 +72,8 @@ void Canvas::lineTo(int x, int y)
     if (m_image.isNull())
         return;
     const int reach = m_penWidth / 2 + 1;
-    const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+    const QRect area(QPoint(std::min(from.x(), to.x()) - reach, std::min(from.y(), to.y()) - reach),
+                     QPoint(std::max(from.x(), to.x()) + reach, std::max(from.y(), to.y()) + reach));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
     if (from == to && m_penWidth > 2) {
         const DotStamp &dot = dotStamp();

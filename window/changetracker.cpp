@@ -5,7 +5,10 @@
 
 void ChangeTracker::touch(const QRect &devicePixels, const QSize &surfaceSize)
 {
-    const QRect area = devicePixels & QRect(QPoint(0, 0), surfaceSize);
+    // Clipped here rather than with QRect's operator&, a call into Qt for each dot.
+    const QRect area(QPoint(std::max(devicePixels.left(), 0), std::max(devicePixels.top(), 0)),
+                     QPoint(std::min(devicePixels.right(), surfaceSize.width() - 1),
+                            std::min(devicePixels.bottom(), surfaceSize.height() - 1)));
     if (area.isEmpty())
         return;
     beginChange();
