@@ -93,7 +93,12 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
     } stages[] = {
         {"the first steps", [](TForm1 &f) { for (int i = 0; i < 5; ++i) emit f.Timer1.tick(); }},
         {"turning", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Right); emit f.Timer1.tick(); emit f.Timer1.tick(); }},
-        {"the crash", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Up); while (f.Timer1.isRunning()) emit f.Timer1.tick(); }},
+        {"the crash", [](TForm1 &f) {
+             QTest::keyClick(&f, Qt::Key_Up);
+             for (int i = 0; i < 100 && f.Timer1.isRunning(); ++i)
+                 emit f.Timer1.tick();
+             ASSERT_FALSE(f.Timer1.isRunning()) << "the snake never reached the top wall";
+         }},
         {"the restart", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Space); }},
         {"steps after it", [](TForm1 &f) { for (int i = 0; i < 3; ++i) emit f.Timer1.tick(); }},
     };
