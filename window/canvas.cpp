@@ -56,6 +56,7 @@ void Canvas::setPenWidth(int width)
 void Canvas::setPenColor(const QColor &color)
 {
     m_penColor = color;
+    m_penRgb = color.rgb();
 }
 
 void Canvas::moveTo(int x, int y)
@@ -71,15 +72,20 @@ void Canvas::lineTo(int x, int y)
     if (m_image.isNull())
         return;
     const int reach = m_penWidth / 2 + 1;
-    touch(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
+    const QRect area(QPoint(std::min(from.x(), to.x()) - reach, std::min(from.y(), to.y()) - reach),
+                     QPoint(std::max(from.x(), to.x()) + reach, std::max(from.y(), to.y()) + reach));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
     if (from == to && m_penWidth > 2) {
         const DotStamp &dot = dotStamp();
         if (dot.isUsable()) {
-            dot.stamp(m_image, x, y, m_penColor.rgb());
+            // A dot drawn again as it stands, as the food is on every step,
+            // leaves nothing for the window to compare.
+            if (dot.stamp(m_image, x, y, m_penRgb))
+                touch(area);
             return;
         }
     }
+    touch(area);
 
     QPainter painter(&m_image);
     // Aliased: with antialiasing a white dot over a dot of the same size leaves
@@ -147,11 +153,8 @@ const DotStamp &Canvas::dotStamp()
 
 QRegion Canvas::takeChangedArea()
 {
-    const QRegion changed = m_changes.takeChanged(m_image);
-    if (m_image.devicePixelRatio() == 1.0)
-        return changed;
     QRegion logical;
-    for (const QRect &part : changed)
+    for (const QRect &part : takeChangedPixels())
         logical += toLogical(part);
     return logical;
 }

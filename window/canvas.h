@@ -30,6 +30,9 @@ public:
     // Where the pixels differ from when the changes were last taken, in
     // logical pixels; starts counting afresh.
     QRegion takeChangedArea();
+    // The same in device pixels, as rectangles that may overlap; valid until
+    // the next take.
+    const std::vector<QRect> &takeChangedPixels() { return m_changes.takeChangedRects(m_image); }
 
     void setPenWidth(int width);
     void setPenColor(const QColor &color);
@@ -54,6 +57,8 @@ private:
     QPoint m_penPosition;
     int m_penWidth = 1;
     QColor m_penColor = Qt::black;
+    // The same, as the stamps write it.
+    QRgb m_penRgb = qRgb(0, 0, 0);
     ChangeTracker m_changes;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;

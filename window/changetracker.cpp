@@ -5,7 +5,10 @@
 
 void ChangeTracker::touch(const QRect &devicePixels, const QSize &surfaceSize)
 {
-    const QRect area = devicePixels & QRect(QPoint(0, 0), surfaceSize);
+    // Clipped here rather than with QRect's operator&, a call into Qt for each dot.
+    const QRect area(QPoint(std::max(devicePixels.left(), 0), std::max(devicePixels.top(), 0)),
+                     QPoint(std::min(devicePixels.right(), surfaceSize.width() - 1),
+                            std::min(devicePixels.bottom(), surfaceSize.height() - 1)));
     if (area.isEmpty())
         return;
     beginChange();
@@ -31,16 +34,25 @@ void ChangeTracker::touchAll()
 QRegion ChangeTracker::takeChanged(const QImage &surface)
 {
     QRegion changed;
+    for (const QRect &part : takeChangedRects(surface))
+        changed += part;
+    return changed;
+}
+
+const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
+{
+    m_changed.clear();
     if (m_allChanged || m_shown.size() != surface.size()) {
         // A deep copy: the shown picture must not follow the surface's drawing.
         m_shown = surface.copy();
-        changed = surface.rect();
+        if (!surface.isNull())
+            m_changed.push_back(surface.rect());
     } else {
         for (const QRect &area : m_touched) {
             const QRect part = changedPart(area, surface);
             if (part.isEmpty())
                 continue;
-            changed += part;
+            m_changed.push_back(part);
             // The next compare sees this part as shown, so overlapping areas report it once.
             uchar *const shown = m_shown.bits();
             const uchar *const drawn = surface.constBits();
@@ -54,7 +66,7 @@ QRegion ChangeTracker::takeChanged(const QImage &surface)
     m_touched.clear();
     m_allChanged = false;
     m_changing = false;
-    return changed;
+    return m_changed;
 }
 
 void ChangeTracker::beginChange()

@@ -26,6 +26,9 @@ public:
     // Where the surface differs from what was last taken, in device pixels;
     // from now on the surface counts as shown.
     QRegion takeChanged(const QImage &surface);
+    // The same as rectangles, which may overlap; valid until the next take.
+    // Cheaper than a region when each goes to the screen as it is.
+    const std::vector<QRect> &takeChangedRects(const QImage &surface);
 
 private:
     void beginChange();
@@ -33,6 +36,7 @@ private:
 
     QImage m_shown;
     std::vector<QRect> m_touched;
+    std::vector<QRect> m_changed;
     bool m_allChanged = true;
     bool m_changing = false;
     ChangeListener m_onChange;

@@ -36,26 +36,46 @@ DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
             while (x < sample.width() && qAlpha(row[x]) != 0)
                 ++x;
             m_spans.push_back({y - origin, left - origin, x - 1 - origin});
+            m_bounds |= QRect(QPoint(left - origin, y - origin), QPoint(x - 1 - origin, y - origin));
         }
     }
 }
 
-void DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
+bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
 {
     const int anchorX = x * m_ratio;
     const int anchorY = y * m_ratio;
-    // Once per dot: each scanLine() would check again whether the image is shared.
+    // Asked once per dot: each is a call into Qt, and each scanLine() would
+    // check again whether the image is shared.
+    const int width = image.width();
+    const int height = image.height();
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Most dots lie wholly inside and need no clipping, span by span.
+    const bool inside = anchorX + m_bounds.left() >= 0 && anchorX + m_bounds.right() < width
+                        && anchorY + m_bounds.top() >= 0 && anchorY + m_bounds.bottom() < height;
+    bool changed = false;
     for (const Span &span : m_spans) {
         const int row = anchorY + span.dy;
-        if (row < 0 || row >= image.height())
-            continue;
-        const int left = std::max(anchorX + span.left, 0);
-        const int right = std::min(anchorX + span.right, image.width() - 1);
-        if (left > right)
-            continue;
+        int left = anchorX + span.left;
+        int right = anchorX + span.right;
+        if (!inside) {
+            if (row < 0 || row >= height)
+                continue;
+            left = std::max(left, 0);
+            right = std::min(right, width - 1);
+            if (left > right)
+                continue;
+        }
         auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
-        std::fill(pixels + left, pixels + right + 1, color);
+        // A row already in the colour is left as it is.
+        int column = left;
+        while (column <= right && pixels[column] == color)
+            ++column;
+        changed |= column <= right;
+        // A plain loop: the compiler fills four pixels a store.
+        for (; column <= right; ++column)
+            pixels[column] = color;
     }
+    return changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <vector>
 
@@ -15,8 +16,9 @@ public:
     DotStamp(int penWidth, qreal devicePixelRatio);
 
     bool isUsable() const { return m_usable; }
-    // Paints the dot centred on logical (x, y), clipped to the image.
-    void stamp(QImage &image, int x, int y, QRgb color) const;
+    // Paints the dot centred on logical (x, y), clipped to the image; tells
+    // whether any pixel changed.
+    bool stamp(QImage &image, int x, int y, QRgb color) const;
 
 private:
     struct Span
@@ -25,6 +27,8 @@ private:
     };
 
     std::vector<Span> m_spans;
+    // What the spans cover, relative to the anchor.
+    QRect m_bounds;
     int m_ratio = 1;
     bool m_usable = false;
 };

@@ -111,11 +111,20 @@ void TForm1::runAndShow(Handler handler)
 // a repaint through the widget machinery costs more than the step itself.
 void TForm1::showChanges()
 {
+    QWindow *window = windowHandle();
+    if (isVisible() && window && window->isExposed() && m_writer.canWrite(*window, m_canvas.image())) {
+        const std::vector<QRect> &changed = m_canvas.takeChangedPixels();
+        if (changed.empty())
+            return;
+        watchExposes(*window);
+        m_writer.write(m_canvas.image(), changed);
+        m_backingStoreBehind = true;
+        return;
+    }
     const QRegion changed = m_canvas.takeChangedArea();
     if (changed.isEmpty() || !isVisible())
         return;
     QBackingStore *store = backingStore();
-    QWindow *window = windowHandle();
     if (!store || !window || !window->isExposed()) {
         update(changed);
         return;
@@ -127,6 +136,42 @@ void TForm1::showChanges()
     }
     store->endPaint();
     store->flush(changed, window);
+}
+
+// Qt answers an expose from its backing store without painting; by then the
+// store must hold what the window showed.
+void TForm1::watchExposes(QWindow &window)
+{
+    if (m_watchedWindow == &window)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    window.installEventFilter(this);
+    m_watchedWindow = &window;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == m_watchedWindow)
+        catchUpBackingStore();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The changes written straight to the window, put into the backing store at
+// once: a whole copy now and then costs less than one on every step.
+void TForm1::catchUpBackingStore()
+{
+    QBackingStore *store = backingStore();
+    if (!m_backingStoreBehind || !store)
+        return;
+    m_backingStoreBehind = false;
+    const QRegion all = rect();
+    store->beginPaint(all);
+    if (!copySurface(*store->paintDevice(), all)) {
+        QPainter painter(store->paintDevice());
+        paintSurface(painter, all);
+    }
+    store->endPaint();
 }
 
 // Where the backing store is an image of 32-bit pixels like the surface's,

@@ -4,13 +4,16 @@
 #include "canvasservices.h"
 #include "snakegame.h"
 #include "steptimer.h"
+#include "xcbwindowwriter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class QPaintDevice;
 class QPainter;
+class QWindow;
 
 namespace Ui {
 class TForm1;
@@ -40,6 +43,7 @@ public:
     const Canvas &canvas() const { return m_canvas; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -50,6 +54,8 @@ private:
     template<typename Handler>
     void runAndShow(Handler handler);
     void showChanges();
+    void watchExposes(QWindow &window);
+    void catchUpBackingStore();
     bool copySurface(QPaintDevice &device, const QRegion &area) const;
     void paintSurface(QPainter &painter, const QRegion &area);
     void placeOnDesktopCentre();
@@ -61,6 +67,10 @@ private:
     SnakeGame m_game;
     bool m_shownOnce = false;
     bool m_inHandler = false;
+    XcbWindowWriter m_writer;
+    QPointer<QWindow> m_watchedWindow;
+    // Set while the window shows changes the backing store has not had.
+    bool m_backingStoreBehind = false;
 };
 
 // The one main window, set before anything in its construction needs it.

@@ -261,6 +261,33 @@ TEST_F(CanvasTest, ChangedAreaHoldsExactlyTheChangedPixels)
     EXPECT_EQ(canvas.takeChangedArea(), QRegion(0, 0, 200, 150));
 }
 
+// The food is drawn again where it stands on every step: a dot that changes
+// no pixel, whole or cut by the edge, begins no change for the window.
+TEST_F(CanvasTest, DotDrawnAgainAsItStandsBeginsNoChange)
+{
+    const struct
+    {
+        const char *where;
+        QPoint centre;
+    } places[] = {{"inside", {100, 70}}, {"cut by the right edge", {195, 70}}, {"cut by the top", {100, 3}}};
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.where);
+        dot(place.centre.x(), place.centre.y(), 30, clGreen);
+        int batches = 0;
+        canvas.setChangeListener([&batches] { ++batches; });
+        canvas.takeChangedArea();
+
+        dot(place.centre.x(), place.centre.y(), 30, clGreen);
+        EXPECT_EQ(batches, 0);
+        EXPECT_TRUE(canvas.takeChangedArea().isEmpty());
+
+        dot(place.centre.x(), place.centre.y(), 11, clMaroon);
+        EXPECT_EQ(batches, 1) << "a dot that does change still begins one";
+        EXPECT_FALSE(canvas.takeChangedArea().isEmpty());
+        canvas.setChangeListener(nullptr);
+    }
+}
+
 TEST_F(CanvasTest, ChangedAreaOfAStepIsItsTwoEnds)
 {
     canvas.resize(QSize(400, 400));
