@@ -28,6 +28,18 @@ bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds t
     return condition();
 }
 
+// Asks the window manager again every half second until it has done it: a
+// request that reaches it while it is still taking the window on is lost.
+bool askUntil(const std::function<void()> &ask, const std::function<bool()> &done)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        ask();
+        if (waitFor(done, 500ms))
+            return true;
+    }
+    return false;
+}
+
 // Each build under openbox, which frames, minimises, maximises and closes
 // its window as a player's desktop would.
 class WindowManagerTest : public ::testing::TestWithParam<ProgramUnderTest>
@@ -73,13 +85,13 @@ TEST_P(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 // bottom wall; minimised for well over that, it must have met it unseen.
 TEST_P(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
 {
-    game.session().minimise(game.window());
-    ASSERT_TRUE(waitFor([&] { return game.session().isMinimised(game.window()); }, 5s));
+    ASSERT_TRUE(askUntil([&] { game.session().minimise(game.window()); },
+                         [&] { return game.session().isMinimised(game.window()); }));
 
     std::this_thread::sleep_for(15s);
     ASSERT_TRUE(game.process().running());
-    game.session().restore(game.window());
-    ASSERT_TRUE(waitFor([&] { return !game.session().isMinimised(game.window()); }, 5s));
+    ASSERT_TRUE(askUntil([&] { game.session().restore(game.window()); },
+                         [&] { return !game.session().isMinimised(game.window()); }));
 
     // Only the repaint after restoring is waited for: a game held while
     // minimised would need seconds more to reach the wall.
@@ -91,8 +103,8 @@ TEST_P(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
 
 TEST_P(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
 {
-    game.session().setMaximised(game.window(), true);
-    ASSERT_TRUE(waitFor([&] { return game.clientArea().height() > 600; }, 5s));
+    ASSERT_TRUE(askUntil([&] { game.session().setMaximised(game.window(), true); },
+                         [&] { return game.clientArea().height() > 600; }));
     const QSize maximised = game.clientArea().size();
     ASSERT_GT(maximised.width(), 900);
 
@@ -102,8 +114,8 @@ TEST_P(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
     EXPECT_EQ(farWall.size(), maximised);
     EXPECT_TRUE(headAtBottomWall(farWall)) << "the snake stopped short of the enlarged window's wall";
 
-    game.session().setMaximised(game.window(), false);
-    ASSERT_TRUE(waitFor([&] { return game.clientArea().size() == QSize(400, 400); }, 5s));
+    ASSERT_TRUE(askUntil([&] { game.session().setMaximised(game.window(), false); },
+                         [&] { return game.clientArea().size() == QSize(400, 400); }));
     game.key("space");
     const QImage nearWall = game.waitForScreen(showsCrashText, 30s);
     ASSERT_TRUE(showsCrashText(nearWall));
