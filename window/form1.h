@@ -4,16 +4,11 @@
 #include "canvasservices.h"
 #include "snakegame.h"
 #include "steptimer.h"
-#include "xcbwindowwriter.h"
+#include "surfacepresenter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
-
-class QPaintDevice;
-class QPainter;
-class QWindow;
 
 namespace Ui {
 class TForm1;
@@ -43,7 +38,6 @@ public:
     const Canvas &canvas() const { return m_canvas; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -53,11 +47,6 @@ private:
     // Runs a handler, then shows what it drew at once.
     template<typename Handler>
     void runAndShow(Handler handler);
-    void showChanges();
-    void watchExposes(QWindow &window);
-    void catchUpBackingStore();
-    bool copySurface(QPaintDevice &device, const QRegion &area) const;
-    void paintSurface(QPainter &painter, const QRegion &area);
     void placeOnDesktopCentre();
     void followDevicePixelRatio();
 
@@ -67,10 +56,7 @@ private:
     SnakeGame m_game;
     bool m_shownOnce = false;
     bool m_inHandler = false;
-    XcbWindowWriter m_writer;
-    QPointer<QWindow> m_watchedWindow;
-    // Set while the window shows changes the backing store has not had.
-    bool m_backingStoreBehind = false;
+    SurfacePresenter m_presenter{*this, m_canvas};
 };
 
 // The one main window, set before anything in its construction needs it.
