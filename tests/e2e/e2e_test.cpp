@@ -85,15 +85,14 @@ TEST_P(PlayerTest, WindowCarriesTheGameIcon)
 
 TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 {
-    game.waitForScreen(isAllWhite, 2s);
-    const QImage step = game.waitForScreen(showsFirstStep, 5s);
-    ASSERT_TRUE(showsFirstStep(step));
-    // Eaten on the very first step, the food's erasing dot takes with it
-    // whatever of the snake lay under the old food, the head and its
-    // neighbour among it.
+    const QImage early = game.waitForScreen(showsEarlyStep, 5s);
+    const int step = earlyStepShown(early);
+    ASSERT_GT(step, 0);
+    // A food eaten on the way leaves white holes where it lay until the
+    // next step; with nothing eaten, the turn and the head are plain to see.
     if (game.session().windowTitle(game.window()) == "Kriblo - Punktestand: 1") {
-        expectSnakePixel(step, {150, 110}, Maroon);
-        expectSnakePixel(step, {150, 100}, Qt::black);
+        expectSnakePixel(early, {150, 100 + 10 * step}, Maroon);
+        expectSnakePixel(early, {150, 100}, Qt::black);
     }
 
     const QImage crash = game.waitForScreen(showsCrashText, 30s);
@@ -105,14 +104,20 @@ TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 
 TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 {
-    ASSERT_TRUE(showsCrashText(crashAtOnce()));
+    // Up from the start the snake runs into the top wall, well away from
+    // where the next crash leaves it.
+    game.key("space Up");
+    ASSERT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 15s)));
 
-    game.key("space");
-    EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
-    game.key("Left");
+    // Sent together, so that Left comes before the first step however busy the machine.
+    game.key("space Left");
 
-    const QImage crash = game.waitForScreen(showsCrashText, 5s);
+    const QImage crash = game.waitForScreen(
+        [](const QImage &image) { return showsCrashText(image) && image.pixelColor(150, 30) == Qt::white; }, 5s);
     ASSERT_TRUE(showsCrashText(crash));
+    // The space cleared the window: nothing is left of the snake at the top.
+    for (int y = 5; y <= 90; y += 5)
+        expectSnakePixel(crash, {150, y}, Qt::white);
     // The snake lies where the first step left it; the text's white cells,
     // from y = 100 down, cover its lower half to the right of x = 100.
     expectSnakePixel(crash, {140, 96}, Qt::black);
@@ -131,7 +136,7 @@ TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
     EXPECT_EQ(game.screen(), crashed);
 
     game.key("alt+space");
-    EXPECT_TRUE(showsFirstStep(game.waitForScreen(showsFirstStep, 5s)));
+    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
 }
 
 TEST_P(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
@@ -156,7 +161,7 @@ TEST_P(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
     game.session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " "
                            + std::to_string(desktop.width()) + " " + std::to_string(desktop.height()));
     game.key("space");
-    EXPECT_TRUE(showsFirstStep(game.waitForScreen(showsFirstStep, 5s)));
+    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
     EXPECT_EQ(game.clientArea().size(), desktop);
     EXPECT_TRUE(game.process().running());
     EXPECT_EQ(game.process().standardError(), "");

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr int SegmentsInGame = 10;
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
 constexpr std::chrono::seconds FirstShowTimeout(30);
 
@@ -91,18 +92,30 @@ bool foodNear(const QImage &image, QPoint point, int radius)
     return false;
 }
 
-bool showsFirstStep(const QImage &image)
+int earlyStepShown(const QImage &image)
 {
     if (image.isNull())
-        return false;
-    const auto isOrHidesBehindFood = [&image](QPoint point, const QColor &color) {
-        return image.pixelColor(point) == color || image.pixelColor(point) == Green;
-    };
-    int bodyDots = 0;
-    for (int x = 80; x <= 130; x += 10)
-        bodyDots += image.pixelColor(x, 100) == Qt::black;
-    return bodyDots >= 4 && isOrHidesBehindFood({70, 100}, Qt::black)
-           && isOrHidesBehindFood({60, 100}, Qt::white);
+        return 0;
+    const auto is = [&image](QPoint point, const QColor &color) { return image.pixelColor(point) == color; };
+    for (int step = 1; step < SegmentsInGame; ++step) {
+        std::vector<QPoint> body;
+        for (int segment = 1; segment < SegmentsInGame; ++segment) {
+            body.push_back(segment <= step ? QPoint(150, 100 + 10 * (step - segment))
+                                           : QPoint(150 - 10 * (segment - step), 100));
+        }
+        const QPoint head(150, 100 + 10 * step);
+        const QPoint oldTail(50 + 10 * step, 100);
+        int plain = is(head, Maroon) + is(oldTail, Qt::white);
+        bool fits = (is(head, Maroon) || is(head, Green)) && (is(oldTail, Qt::white) || is(oldTail, Green));
+        for (const QPoint &segment : body) {
+            plain += is(segment, Qt::black);
+            fits = fits && (is(segment, Qt::black) || is(segment, Green));
+        }
+        // A 30-pixel food covers at most three of these dots, 10 pixels apart.
+        if (fits && plain >= SegmentsInGame + 1 - 3)
+            return step;
+    }
+    return 0;
 }
 
 bool showsCrashText(const QImage &image)

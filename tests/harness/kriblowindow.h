@@ -69,9 +69,14 @@ bool isAllWhite(const QImage &image);
 // The food lands anywhere, on the snake too, and is drawn over it: a pixel
 // this close to green says nothing about the snake.
 bool foodNear(const QImage &image, QPoint point, int radius = 17);
-// The first step of a game: the body along y = 100 up to the tail at x = 70,
-// the old tail place at x = 60 erased. Told by several dots, since the food
-// may cover any one or two of them.
-bool showsFirstStep(const QImage &image);
+// Which of the first nine steps of a game the picture shows, or 0 for none:
+// after step k the head has turned down from the starting line to
+// (150, 100 + 10k), the rest of the line runs left to the tail at
+// (60 + 10k, 100), and the tail's old place is erased. A player's view is
+// polled, so a check for one single step could miss it on a busy machine;
+// nine steps last long enough to be seen. The food may lie on any three of
+// the dots, and a food eaten leaves a white hole until the next step.
+int earlyStepShown(const QImage &image);
+inline bool showsEarlyStep(const QImage &image) { return earlyStepShown(image) > 0; }
 // The crash message at (100, 100), told from the snake by its glyphs' strokes.
 bool showsCrashText(const QImage &image);
