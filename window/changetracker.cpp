@@ -1,5 +1,7 @@
 #include "changetracker.h"
 
+#include "pixelcopy.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -54,13 +56,7 @@ const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
                 continue;
             m_changed.push_back(part);
             // The next compare sees this part as shown, so overlapping areas report it once.
-            uchar *const shown = m_shown.bits();
-            const uchar *const drawn = surface.constBits();
-            const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
-            const std::size_t bytes = std::size_t(part.width()) * sizeof(QRgb);
-            const std::size_t offset = std::size_t(part.left()) * sizeof(QRgb);
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                std::memcpy(shown + y * shownStride + offset, drawn + y * drawnStride + offset, bytes);
+            copyPixels(m_shown, surface, part);
         }
     }
     m_touched.clear();

@@ -1,12 +1,12 @@
 #include "surfacepresenter.h"
 
+#include "pixelcopy.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
-
-#include <cstring>
 
 SurfacePresenter::SurfacePresenter(QWidget &window, Canvas &canvas)
     : m_window(window)
@@ -99,17 +99,9 @@ bool SurfacePresenter::copySurface(QPaintDevice &device, const QRegion &area) co
         return false;
     const qreal ratio = surface.devicePixelRatio();
     const QRect bounds = surface.rect() & target.rect();
-    uchar *const to = target.bits();
-    const uchar *const from = surface.constBits();
-    const qsizetype toStride = target.bytesPerLine(), fromStride = surface.bytesPerLine();
-    for (const QRect &part : area) {
-        const QRect pixels =
-            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & bounds;
-        const std::size_t offset = std::size_t(pixels.left()) * sizeof(QRgb);
-        const std::size_t bytes = std::size_t(pixels.width()) * sizeof(QRgb);
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            std::memcpy(to + y * toStride + offset, from + y * fromStride + offset, bytes);
-    }
+    for (const QRect &part : area)
+        copyPixels(target, surface,
+                   QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & bounds);
     return true;
 }
 
