@@ -128,14 +128,16 @@ void Canvas::textOut(int x, int y, const QString &text)
     m_penPosition = QPoint(x + cells.width(), y);
     if (m_image.isNull())
         return;
-    touch(cells);
+    // drawText places the baseline; the cells begin at the top-left corner.
+    const QPoint baseline(x, y + metrics.ascent());
+    // A glyph may reach past its cell, and its smoothed edge a pixel further.
+    touch(cells | metrics.boundingRect(text).translated(baseline).adjusted(-1, -1, 1, 1));
 
     QPainter painter(&m_image);
     painter.setFont(font);
     painter.fillRect(cells, QColor(BrushColor));
     painter.setPen(QApplication::palette().color(QPalette::ButtonText));
-    // drawText places the baseline; the cells begin at the top-left corner.
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.drawText(baseline, text);
 }
 
 const DotStamp &Canvas::dotStamp()

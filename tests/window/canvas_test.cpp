@@ -288,6 +288,30 @@ TEST_F(CanvasTest, DotDrawnAgainAsItStandsBeginsNoChange)
     }
 }
 
+// Glyphs may reach past their cells; the window must still be told of them.
+TEST_F(CanvasTest, ChangedAreaHoldsAllOfTheText)
+{
+    canvas.resize(QSize(400, 200));
+    for (const QString &text : {QStringLiteral(" C R A S H - Nochmal: Spacetaste"), QStringLiteral("K"),
+                                QStringLiteral("fj")}) {
+        SCOPED_TRACE(text.toStdString());
+        canvas.clear();
+        canvas.takeChangedArea();
+
+        canvas.textOut(20, 20, text);
+
+        const QRegion changed = canvas.takeChangedArea();
+        const QImage &image = canvas.image();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ASSERT_TRUE(changed.contains(QPoint(x, y))) << "pixel " << x << ", " << y << " left out";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CanvasTest, ChangedAreaOfAStepIsItsTwoEnds)
 {
     canvas.resize(QSize(400, 400));
