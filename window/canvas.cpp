@@ -29,6 +29,9 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
     const QSize deviceSize = (QSizeF(size) * devicePixelRatio).toSize();
     if (deviceSize == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
         return;
+    // Painted at the ratio they were queued for.
+    paintQueuedDots();
+    m_standingDots.forgetAll();
 
     QImage resized(deviceSize, QImage::Format_RGB32);
     resized.setDevicePixelRatio(devicePixelRatio);
@@ -44,6 +47,8 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
 
 void Canvas::clear()
 {
+    m_queuedDots.clear();
+    m_standingDots.forgetAll();
     m_image.fill(Qt::white);
     m_changes.touchAll();
 }
@@ -71,21 +76,17 @@ void Canvas::lineTo(int x, int y)
     m_penPosition = to;
     if (m_image.isNull())
         return;
-    const int reach = m_penWidth / 2 + 1;
-    const QRect area(QPoint(std::min(from.x(), to.x()) - reach, std::min(from.y(), to.y()) - reach),
-                     QPoint(std::max(from.x(), to.x()) + reach, std::max(from.y(), to.y()) + reach));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
     if (from == to && m_penWidth > 2) {
-        const DotStamp &dot = dotStamp();
+        const DotStamp &dot = dotStamp(m_penWidth);
         if (dot.isUsable()) {
-            // A dot drawn again as it stands, as the food is on every step,
-            // leaves nothing for the window to compare.
-            if (dot.stamp(m_image, x, y, m_penRgb))
-                touch(area);
+            queueDot(x, y, dot);
             return;
         }
     }
-    touch(area);
+    paintQueuedDots();
+    m_standingDots.forgetAll();
+    touch(Dot::reachOfPen(from, m_penWidth) | Dot::reachOfPen(to, m_penWidth));
 
     QPainter painter(&m_image);
     // Aliased: with antialiasing a white dot over a dot of the same size leaves
@@ -108,6 +109,8 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (m_image.isNull())
         return;
+    paintQueuedDots();
+    m_standingDots.forgetAll();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     const int reach = m_penWidth / 2 + 1;
     touch(area.adjusted(-reach, -reach, reach, reach));
@@ -128,6 +131,8 @@ void Canvas::textOut(int x, int y, const QString &text)
     m_penPosition = QPoint(x + cells.width(), y);
     if (m_image.isNull())
         return;
+    paintQueuedDots();
+    m_standingDots.forgetAll();
     // drawText places the baseline; the cells begin at the top-left corner.
     const QPoint baseline(x, y + metrics.ascent());
     // A glyph may reach past its cell, and its smoothed edge a pixel further.
@@ -140,17 +145,59 @@ void Canvas::textOut(int x, int y, const QString &text)
     painter.drawText(baseline, text);
 }
 
-const DotStamp &Canvas::dotStamp()
+const QImage &Canvas::image()
+{
+    paintQueuedDots();
+    return m_image;
+}
+
+// A dot that changes no pixel, as the food does on most steps, must not start
+// a change: the window would come round to show nothing. With no change
+// begun nothing is queued, so the surface shows what the dot would meet.
+void Canvas::queueDot(int x, int y, const DotStamp &stamp)
+{
+    const Dot dot{x, y, m_penWidth, m_penRgb};
+    if (!m_changes.isChanging()) {
+        if (m_standingDots.stands(dot) || !stamp.wouldChange(m_image, x, y, m_penRgb))
+            return;
+        m_changes.beginChange();
+    }
+    m_queuedDots.add(dot);
+}
+
+void Canvas::paintQueuedDots()
+{
+    for (const Dot &dot : m_queuedDots.dots()) {
+        if (m_standingDots.stands(dot))
+            continue;
+        // The window compares only where a dot really changed something.
+        if (dotStamp(dot.penWidth).stamp(m_image, dot.x, dot.y, dot.color)) {
+            touch(dot.reach());
+            m_standingDots.paintedOver(dot);
+        } else {
+            m_standingDots.paintedAsItStood(dot);
+        }
+    }
+    m_queuedDots.clear();
+}
+
+const DotStamp &Canvas::dotStamp(int penWidth)
 {
     const qreal ratio = m_image.devicePixelRatio();
     if (ratio != m_stampRatio) {
         m_stamps.clear();
         m_stampRatio = ratio;
     }
-    auto found = m_stamps.find(m_penWidth);
+    auto found = m_stamps.find(penWidth);
     if (found == m_stamps.end())
-        found = m_stamps.emplace(m_penWidth, DotStamp(m_penWidth, ratio)).first;
+        found = m_stamps.emplace(penWidth, DotStamp(penWidth, ratio)).first;
     return found->second;
+}
+
+const std::vector<QRect> &Canvas::takeChangedPixels()
+{
+    paintQueuedDots();
+    return m_changes.takeChangedRects(m_image);
 }
 
 QRegion Canvas::takeChangedArea()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "changetracker.h"
+#include "dotqueue.h"
 #include "dotstamp.h"
+#include "standingdots.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,8 +15,10 @@
 #include <unordered_map>
 
 // The window's drawing surface: a QImage that the window paints itself from.
-// Every call draws at once; a ChangeTracker tells which pixels the window
-// still has to show.
+// Round dots wait in a DotQueue until the picture is looked at, so a dot that
+// a later one hides is never painted, and one that StandingDots knows to
+// stand as drawn is not even looked at; everything else draws at once. A
+// ChangeTracker tells which pixels the window still has to show.
 class Canvas
 {
 public:
@@ -32,7 +36,7 @@ public:
     QRegion takeChangedArea();
     // The same in device pixels, as rectangles that may overlap; valid until
     // the next take.
-    const std::vector<QRect> &takeChangedPixels() { return m_changes.takeChangedRects(m_image); }
+    const std::vector<QRect> &takeChangedPixels();
 
     void setPenWidth(int width);
     void setPenColor(const QColor &color);
@@ -41,7 +45,8 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString &text);
 
-    const QImage &image() const { return m_image; }
+    // With every queued dot painted.
+    const QImage &image();
     QPoint penPosition() const { return m_penPosition; }
 
 private:
@@ -49,8 +54,10 @@ private:
     // text cells are filled with it.
     static constexpr QRgb BrushColor = qRgb(255, 255, 255);
 
+    void queueDot(int x, int y, const DotStamp &stamp);
+    void paintQueuedDots();
     void touch(const QRect &area);
-    const DotStamp &dotStamp();
+    const DotStamp &dotStamp(int penWidth);
     QRect toLogical(const QRect &devicePixels) const;
 
     QImage m_image;
@@ -60,6 +67,8 @@ private:
     // The same, as the stamps write it.
     QRgb m_penRgb = qRgb(0, 0, 0);
     ChangeTracker m_changes;
+    DotQueue m_queuedDots;
+    StandingDots m_standingDots;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;
     qreal m_stampRatio = 0;

@@ -19,6 +19,11 @@ public:
     // Called at the first drawing after the changes were last taken.
     void setChangeListener(ChangeListener listener) { m_onChange = std::move(listener); }
 
+    // From the first drawing after the changes were last taken until the next take.
+    bool isChanging() const { return m_changing; }
+    // Drawing that is sure to change the surface is about to: the listener
+    // hears of it now.
+    void beginChange();
     // Drawing may have changed these device pixels of the surface.
     void touch(const QRect &devicePixels, const QSize &surfaceSize);
     // Everything changed: a new surface, or a clear of the window.
@@ -31,7 +36,6 @@ public:
     const std::vector<QRect> &takeChangedRects(const QImage &surface);
 
 private:
-    void beginChange();
     QRect changedPart(const QRect &area, const QImage &surface) const;
 
     QImage m_shown;

@@ -41,20 +41,17 @@ DotStamp::DotStamp(int penWidth, qreal devicePixelRatio)
     }
 }
 
-bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
+template<typename Visit>
+bool DotStamp::visitSpans(const QImage &image, int x, int y, Visit visit) const
 {
     const int anchorX = x * m_ratio;
     const int anchorY = y * m_ratio;
-    // Asked once per dot: each is a call into Qt, and each scanLine() would
-    // check again whether the image is shared.
+    // Asked once per dot: each is a call into Qt.
     const int width = image.width();
     const int height = image.height();
-    uchar *const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     // Most dots lie wholly inside and need no clipping, span by span.
     const bool inside = anchorX + m_bounds.left() >= 0 && anchorX + m_bounds.right() < width
                         && anchorY + m_bounds.top() >= 0 && anchorY + m_bounds.bottom() < height;
-    bool changed = false;
     for (const Span &span : m_spans) {
         const int row = anchorY + span.dy;
         int left = anchorX + span.left;
@@ -67,6 +64,19 @@ bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
             if (left > right)
                 continue;
         }
+        if (visit(row, left, right))
+            return true;
+    }
+    return false;
+}
+
+bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
+{
+    // bits() checks whether the image is shared; scanLine() would on every row.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    bool changed = false;
+    visitSpans(image, x, y, [&](int row, int left, int right) {
         auto *pixels = reinterpret_cast<QRgb *>(bits + row * stride);
         // A row already in the colour is left as it is.
         int column = left;
@@ -76,6 +86,21 @@ bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
         // A plain loop: the compiler fills four pixels a store.
         for (; column <= right; ++column)
             pixels[column] = color;
-    }
+        return false;
+    });
     return changed;
+}
+
+bool DotStamp::wouldChange(const QImage &image, int x, int y, QRgb color) const
+{
+    const uchar *const bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    return visitSpans(image, x, y, [&](int row, int left, int right) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(bits + row * stride);
+        for (int column = left; column <= right; ++column) {
+            if (pixels[column] != color)
+                return true;
+        }
+        return false;
+    });
 }

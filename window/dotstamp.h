@@ -19,8 +19,16 @@ public:
     // Paints the dot centred on logical (x, y), clipped to the image; tells
     // whether any pixel changed.
     bool stamp(QImage &image, int x, int y, QRgb color) const;
+    // Whether stamping there would change any pixel; the image is left as it is.
+    bool wouldChange(const QImage &image, int x, int y, QRgb color) const;
 
 private:
+    // Calls visit(row, left, right) for each span of the dot centred on
+    // logical (x, y), in device pixels clipped to the image, until it
+    // answers true; tells whether it did.
+    template<typename Visit>
+    bool visitSpans(const QImage &image, int x, int y, Visit visit) const;
+
     struct Span
     {
         int dy, left, right; // device pixels, relative to the dot's anchor

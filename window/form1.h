@@ -35,7 +35,7 @@ public:
 
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
-    const Canvas &canvas() const { return m_canvas; }
+    Canvas &canvas() { return m_canvas; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
