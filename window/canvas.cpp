@@ -42,6 +42,11 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
         painter.drawImage(QPointF(0, 0), m_image);
     }
     m_image = resized;
+    if (devicePixelRatio != m_stampRatio) {
+        m_stamps.clear();
+        m_lastStamp = nullptr;
+        m_stampRatio = devicePixelRatio;
+    }
     m_changes.touchAll();
 }
 
@@ -56,12 +61,6 @@ void Canvas::clear()
 void Canvas::setPenWidth(int width)
 {
     m_penWidth = std::max(width, 1);
-}
-
-void Canvas::setPenColor(const QColor &color)
-{
-    m_penColor = color;
-    m_penRgb = color.rgb();
 }
 
 void Canvas::moveTo(int x, int y)
@@ -92,7 +91,7 @@ void Canvas::lineTo(int x, int y)
     // Aliased: with antialiasing a white dot over a dot of the same size leaves
     // a grey ring, and erasing must remove every pixel.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(m_penRgb), m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Qt draws nothing for a zero-length line; the point keeps the round cap's disc.
     // A one-pixel pen already lands on whole pixels and needs no centring.
     if (from == to && m_penWidth == 1)
@@ -118,7 +117,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, QColor(BrushColor));
-    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(m_penRgb), m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(pixelCentre(area.topLeft()), pixelCentre(area.bottomRight())));
 }
@@ -183,14 +182,13 @@ void Canvas::paintQueuedDots()
 
 const DotStamp &Canvas::dotStamp(int penWidth)
 {
-    const qreal ratio = m_image.devicePixelRatio();
-    if (ratio != m_stampRatio) {
-        m_stamps.clear();
-        m_stampRatio = ratio;
-    }
+    if (m_lastStamp && m_lastStampWidth == penWidth)
+        return *m_lastStamp;
     auto found = m_stamps.find(penWidth);
     if (found == m_stamps.end())
-        found = m_stamps.emplace(penWidth, DotStamp(penWidth, ratio)).first;
+        found = m_stamps.emplace(penWidth, DotStamp(penWidth, m_stampRatio)).first;
+    m_lastStamp = &found->second;
+    m_lastStampWidth = penWidth;
     return found->second;
 }
 

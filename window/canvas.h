@@ -39,7 +39,9 @@ public:
     const std::vector<QRect> &takeChangedPixels();
 
     void setPenWidth(int width);
-    void setPenColor(const QColor &color);
+    void setPenColor(const QColor &color) { m_penRgb = color.rgb(); }
+    // Opaque, as 0xffRRGGBB.
+    void setPenRgb(QRgb color) { m_penRgb = color; }
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     void rectangle(int x1, int y1, int x2, int y2);
@@ -63,13 +65,14 @@ private:
     QImage m_image;
     QPoint m_penPosition;
     int m_penWidth = 1;
-    QColor m_penColor = Qt::black;
-    // The same, as the stamps write it.
     QRgb m_penRgb = qRgb(0, 0, 0);
     ChangeTracker m_changes;
     DotQueue m_queuedDots;
     StandingDots m_standingDots;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;
-    qreal m_stampRatio = 0;
+    qreal m_stampRatio = 1.0;
+    // The one asked for last: a step asks some thirty times, for two widths.
+    const DotStamp *m_lastStamp = nullptr;
+    int m_lastStampWidth = 0;
 };

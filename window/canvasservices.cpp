@@ -2,9 +2,14 @@
 
 #include <QWidget>
 
+QRgb toRgb(TColor color)
+{
+    return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
 QColor toQColor(TColor color)
 {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    return QColor(toRgb(color));
 }
 
 CanvasServices::CanvasServices(QWidget &window, Canvas &canvas, StepTimer &timer)
@@ -21,7 +26,8 @@ void CanvasServices::setPenWidth(int width)
 
 void CanvasServices::setPenColor(TColor color)
 {
-    m_canvas.setPenColor(toQColor(color));
+    // Set before every dot of a step: no QColor on the way.
+    m_canvas.setPenRgb(toRgb(color));
 }
 
 void CanvasServices::moveTo(int x, int y)

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+// The game's colours are $00BBGGRR.
+QRgb toRgb(TColor color);
 QColor toQColor(TColor color);
 
 // The game's window services on Qt: drawing goes to the canvas, size and
