@@ -111,7 +111,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     paintQueuedDots();
     m_standingDots.forgetAll();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    const int reach = m_penWidth / 2 + 1;
+    const int reach = Dot::penReach(m_penWidth);
     touch(area.adjusted(-reach, -reach, reach, reach));
 
     QPainter painter(&m_image);

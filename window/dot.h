@@ -21,15 +21,18 @@ struct Dot
     // Whether the two may share a pixel: their reaches meet.
     bool overlaps(const Dot &other) const
     {
-        const int reaches = penWidth / 2 + other.penWidth / 2 + 2;
+        const int reaches = penReach(penWidth) + penReach(other.penWidth);
         return std::abs(x - other.x) <= reaches && std::abs(y - other.y) <= reaches;
     }
     // Every pixel the pen may paint, in logical pixels.
     QRect reach() const { return reachOfPen(QPoint(x, y), penWidth); }
 
+    // How far from the centre line a pen of this width may paint, with a
+    // pixel to spare for where QPainter rounds.
+    static int penReach(int penWidth) { return penWidth / 2 + 1; }
     static QRect reachOfPen(QPoint centre, int penWidth)
     {
-        const int reach = penWidth / 2 + 1;
+        const int reach = penReach(penWidth);
         return QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach));
     }
 };

@@ -14,7 +14,6 @@ class DotQueue
 public:
     // Drops the queued dot this one hides.
     void add(const Dot &dot);
-    bool isEmpty() const { return m_dots.empty(); }
     const std::vector<Dot> &dots() const { return m_dots; }
     // Keeps its storage: a step queues as many dots as the one before.
     void clear() { m_dots.clear(); }
