@@ -1,12 +1,16 @@
 #include "steptimer.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+StepTimer::StepTimer(SystemTimer &system)
+    : m_system(system)
+{
+}
 
 StepTimer::~StepTimer()
 {
     if (m_running)
-        m_system.stop(m_window, TimerId);
+        m_system.stop();
 }
 
 void StepTimer::setInterval(std::uint32_t milliseconds)
@@ -25,31 +29,26 @@ void StepTimer::setEnabled(bool enabled)
     restart();
 }
 
-void StepTimer::activate(HWND window)
+void StepTimer::setActive(bool active)
 {
-    if (m_running)
-        m_system.stop(m_window, TimerId);
-    m_running = false;
-    m_window = window;
+    m_active = active;
     restart();
 }
 
 bool StepTimer::needsRestart() const
 {
-    return m_timerLost && m_window && m_enabled && m_interval > 0;
+    return m_timerLost && m_active && m_enabled && m_interval > 0;
 }
 
 void StepTimer::restart()
 {
     if (m_running)
-        m_system.stop(m_window, TimerId);
+        m_system.stop();
     m_running = false;
     m_timerLost = false;
-    if (!m_window || !m_enabled || m_interval == 0)
+    if (!m_active || !m_enabled || m_interval == 0)
         return;
-    // Windows takes at most USER_TIMER_MAXIMUM (24 days); past it the difference is moot.
-    const UINT period = std::min<std::uint32_t>(m_interval, USER_TIMER_MAXIMUM);
-    if (m_system.start(m_window, TimerId, period, nullptr) == 0) {
+    if (!m_system.start(m_interval)) {
         m_timerLost = true;
         throw std::runtime_error("No timers available");
     }

@@ -1,0 +1,10 @@
+#include "firstshow.h"
+
+void FirstShow::operator()(const Step &clearPicture, const Step &placeWindow)
+{
+    if (m_happened)
+        return;
+    m_happened = true;
+    clearPicture();
+    placeWindow();
+}

@@ -1,0 +1,18 @@
+#include "windowgeometry.h"
+
+#include <cmath>
+
+PixelPoint centredCorner(const Desktop &desktop, int clientWidth, int clientHeight)
+{
+    return {desktop.left + (desktop.width - clientWidth) / 2, desktop.top + (desktop.height - clientHeight) / 2};
+}
+
+int toScreenPixels(int gamePixels, double scale)
+{
+    return int(std::lround(gamePixels * scale));
+}
+
+int toGamePixels(int screenPixels, double scale)
+{
+    return int(std::lround(screenPixels / scale));
+}
