@@ -48,7 +48,7 @@ TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEv
     qint64 lastTick = -1;
     bool lastAte = false;
     form.Timer1.setInterval(interval);
-    QMetaObject::Connection recorder = QObject::connect(&form.Timer1, &StepTimer::tick, [&] {
+    QMetaObject::Connection recorder = QObject::connect(&form.systemTimer(), &QtSystemTimer::tick, [&] {
         const qint64 now = clock.nsecsElapsed();
         if (lastTick >= 0) {
             const double deviation = std::abs(double(now - lastTick) / 1e6 - double(form.Timer1.Interval()));
@@ -62,7 +62,7 @@ TickRun measureTicks(TForm1 &form, std::uint32_t interval, int ticks, bool eatEv
     });
     // The eating is seen after Timer1Timer ran: the score went up on this tick.
     int lastScore = form.game().Score;
-    QMetaObject::Connection eatWatch = QObject::connect(&form.Timer1, &StepTimer::tick, [&] {
+    QMetaObject::Connection eatWatch = QObject::connect(&form.systemTimer(), &QtSystemTimer::tick, [&] {
         lastAte = form.game().Score != lastScore;
         lastScore = form.game().Score;
     });
@@ -117,7 +117,7 @@ void measureCrashedWakeups(TForm1 &form)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     int ticks = 0, wakeups = 0;
-    auto tick = QObject::connect(&form.Timer1, &StepTimer::tick, [&ticks] { ++ticks; });
+    auto tick = QObject::connect(&form.systemTimer(), &QtSystemTimer::tick, [&ticks] { ++ticks; });
     auto awake = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
                                   [&wakeups] { ++wakeups; });
     runEventLoopFor(5000);

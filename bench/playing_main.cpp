@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
     form.show();
     form.Timer1.setInterval(40);
     int step = 0;
-    QObject::connect(&form.Timer1, &StepTimer::tick, [&form, &step] { keepPlaying(form.game(), ++step); });
+    QObject::connect(&form.systemTimer(), &QtSystemTimer::tick, [&form, &step] { keepPlaying(form.game(), ++step); });
     return application.exec();
 }

@@ -59,7 +59,7 @@ void StepOnCanvas(benchmark::State &state, bool queued)
             form.Timer1Timer();
             QCoreApplication::processEvents();
         } else {
-            emit form.Timer1.tick();
+            emit form.systemTimer().tick();
         }
     }
 }

@@ -10,6 +10,11 @@
 
 namespace {
 
+QRect toQRect(const PixelRect &area)
+{
+    return QRect(area.left, area.top, area.width(), area.height());
+}
+
 // Qt centres an aliased round point on a pixel corner; half a pixel further
 // the disc is centred on the pixel itself.
 QPointF pixelCentre(QPoint p)
@@ -85,7 +90,7 @@ void Canvas::lineTo(int x, int y)
     }
     paintQueuedDots();
     m_standingDots.forgetAll();
-    touch(Dot::reachOfPen(from, m_penWidth) | Dot::reachOfPen(to, m_penWidth));
+    touch(toQRect(lineArea({from.x(), from.y()}, {x, y}, m_penWidth)));
 
     QPainter painter(&m_image);
     // Aliased: with antialiasing a white dot over a dot of the same size leaves
@@ -111,8 +116,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     paintQueuedDots();
     m_standingDots.forgetAll();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    const int reach = Dot::penReach(m_penWidth);
-    touch(area.adjusted(-reach, -reach, reach, reach));
+    touch(toQRect(rectangleArea(x1, y1, x2, y2, m_penWidth)));
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -13,9 +13,9 @@ QColor toQColor(TColor color)
 }
 
 CanvasServices::CanvasServices(QWidget &window, Canvas &canvas, StepTimer &timer)
-    : m_window(window)
+    : FormServices(timer)
+    , m_window(window)
     , m_canvas(canvas)
-    , m_timer(timer)
 {
 }
 
@@ -60,9 +60,7 @@ int CanvasServices::Height() const
     return m_window.height();
 }
 
-void CanvasServices::setCaption(const std::string &caption)
+void CanvasServices::showCaption(const std::string &caption)
 {
-    const QString title = QString::fromStdString(caption);
-    if (title != m_window.windowTitle())
-        m_window.setWindowTitle(title);
+    m_window.setWindowTitle(QString::fromStdString(caption));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "canvas.h"
-#include "steptimer.h"
-#include "windowservices.h"
+#include "formservices.h"
 
 #include <QColor>
 
@@ -12,9 +11,9 @@ class QWidget;
 QRgb toRgb(TColor color);
 QColor toQColor(TColor color);
 
-// The game's window services on Qt: drawing goes to the canvas, size and
-// caption to the widget, Interval and Enabled to the step timer.
-class CanvasServices : public WindowServices
+// The game's window services on Qt: drawing goes to the canvas, the size and
+// the caption to the widget.
+class CanvasServices : public FormServices
 {
 public:
     CanvasServices(QWidget &window, Canvas &canvas, StepTimer &timer);
@@ -28,14 +27,11 @@ public:
 
     int Width() const override;
     int Height() const override;
-    void setCaption(const std::string &caption) override;
 
-    std::uint32_t Interval() const override { return m_timer.Interval(); }
-    void setInterval(std::uint32_t milliseconds) override { m_timer.setInterval(milliseconds); }
-    void setEnabled(bool enabled) override { m_timer.setEnabled(enabled); }
+protected:
+    void showCaption(const std::string &caption) override;
 
 private:
     QWidget &m_window;
     Canvas &m_canvas;
-    StepTimer &m_timer;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawnarea.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -25,14 +27,9 @@ struct Dot
         return std::abs(x - other.x) <= reaches && std::abs(y - other.y) <= reaches;
     }
     // Every pixel the pen may paint, in logical pixels.
-    QRect reach() const { return reachOfPen(QPoint(x, y), penWidth); }
-
-    // How far from the centre line a pen of this width may paint, with a
-    // pixel to spare for where QPainter rounds.
-    static int penReach(int penWidth) { return penWidth / 2 + 1; }
-    static QRect reachOfPen(QPoint centre, int penWidth)
+    QRect reach() const
     {
-        const int reach = penReach(penWidth);
-        return QRect(centre - QPoint(reach, reach), centre + QPoint(reach, reach));
+        const PixelRect area = lineArea({x, y}, {x, y}, penWidth);
+        return QRect(area.left, area.top, area.width(), area.height());
     }
 };

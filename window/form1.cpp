@@ -1,7 +1,10 @@
 #include "form1.h"
 #include "ui_form1.h"
 
+#include "keycodes.h"
+#include "keytable.h"
 #include "tapplication.h"
+#include "windowgeometry.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,13 +14,6 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
-constexpr int ClientWidth = 400;
-constexpr int ClientHeight = 400;
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
@@ -26,7 +22,7 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     m_ui->setupUi(this);
-    connect(&Timer1, &StepTimer::tick, this, [this] { runAndShow([this] { Timer1Timer(); }); });
+    connect(&m_systemTimer, &QtSystemTimer::tick, this, [this] { runAndShow([this] { Timer1Timer(); }); });
     // Drawing outside the handlers is shown once the event loop comes round;
     // the handlers show their own at their end, when the net change is known.
     m_canvas.setChangeListener([this] {
@@ -35,7 +31,7 @@ TForm1::TForm1(QWidget *parent)
     });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
-    Timer1.activate();
+    Timer1.setActive(true);
     FormCreate();
 }
 
@@ -61,27 +57,9 @@ void TForm1::FormCreate()
     m_game.FirstStart();
 }
 
-void TForm1::FormKeyDown(int key)
+void TForm1::FormKeyDown(std::uint16_t key)
 {
-    switch (key) {
-    case Qt::Key_Space:
-        m_game.RestartGame();
-        break;
-    case Qt::Key_Left:
-        m_game.Heading = HeadingLeft;
-        break;
-    case Qt::Key_Up:
-        m_game.Heading = HeadingUp;
-        break;
-    case Qt::Key_Right:
-        m_game.Heading = HeadingRight;
-        break;
-    case Qt::Key_Down:
-        m_game.Heading = HeadingDown;
-        break;
-    default:
-        break;
-    }
+    actOnKey(m_game, key);
 }
 
 void TForm1::Timer1Timer()
@@ -115,15 +93,13 @@ void TForm1::resizeEvent(QResizeEvent *event)
     followDevicePixelRatio();
 }
 
+// Shown by the program, the window takes the keyboard, so that the arrows
+// steer at once without a click.
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // What the first start drew went to a hidden window and is never seen.
-    m_canvas.clear();
-    activateWindow();
+    if (!event->spontaneous())
+        activateWindow();
 }
 
 // Placed before the native window exists: only a position given then is
@@ -132,27 +108,27 @@ void TForm1::showEvent(QShowEvent *event)
 // is unknown until the window manager has framed it.
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !m_shownOnce)
-        placeOnDesktopCentre();
+    if (visible)
+        m_firstShow([this] { m_canvas.clear(); }, [this] { placeOnDesktopCentre(); });
     QWidget::setVisible(visible);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    runAndShow([this, event] { FormKeyDown(event->key()); });
+    runAndShow([this, event] { FormKeyDown(keyCode(event->key())); });
 }
 
-// Puts the frame's outer corner where centring the client area alone would
-// put it, on the virtual desktop over all screens, so the frame sits slightly
-// off centre. Without a frame the client area itself lands there.
+// On the virtual desktop over all screens. Without a frame the client area
+// itself lands at the corner.
 void TForm1::placeOnDesktopCentre()
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect desktop = screen->virtualGeometry();
-    move(desktop.left() + (desktop.width() - width()) / 2,
-         desktop.top() + (desktop.height() - height()) / 2);
+    const PixelPoint corner =
+        centredCorner({desktop.left(), desktop.top(), desktop.width(), desktop.height()}, width(), height());
+    move(corner.x, corner.y);
 }
 
 void TForm1::followDevicePixelRatio()

@@ -2,6 +2,8 @@
 
 #include "canvas.h"
 #include "canvasservices.h"
+#include "firstshow.h"
+#include "qtsystemtimer.h"
 #include "snakegame.h"
 #include "steptimer.h"
 #include "surfacepresenter.h"
@@ -25,13 +27,20 @@ public:
     ~TForm1() override;
 
     void FormCreate();
-    // Acts on the key alone, whatever modifiers are held.
-    void FormKeyDown(int key);
+    // Takes the key table's code of the key alone, whatever modifiers are held.
+    void FormKeyDown(std::uint16_t key);
     void Timer1Timer();
 
     void setVisible(bool visible) override;
 
-    StepTimer Timer1;
+private:
+    // Before Timer1, which starts and stops it, and after it goes.
+    QtSystemTimer m_systemTimer;
+
+public:
+    StepTimer Timer1{m_systemTimer};
+    // Where Timer1's ticks come from, each running Timer1Timer.
+    QtSystemTimer &systemTimer() { return m_systemTimer; }
 
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
@@ -54,7 +63,7 @@ private:
     Canvas m_canvas;
     CanvasServices m_services;
     SnakeGame m_game;
-    bool m_shownOnce = false;
+    FirstShow m_firstShow;
     bool m_inHandler = false;
     SurfacePresenter m_presenter{*this, m_canvas};
 };

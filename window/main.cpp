@@ -21,7 +21,5 @@ int main(int argc, char *argv[])
     display.release();
     application.setWindowIcon(windowIcon());
     application.setDesktopFileName(QStringLiteral("org.example.Kriblo"));
-    TForm1 form;
-    form.show();
-    return application.exec();
+    return application.Run([] { return std::make_unique<TForm1>(); });
 }

@@ -1,7 +1,11 @@
 #include "tapplication.h"
 
-#include <QMessageBox>
+#include "startup.h"
 
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -32,6 +36,20 @@ void TApplication::HandleException()
     application->report(std::current_exception());
 }
 
+int TApplication::Run(const FormMaker &createForm)
+{
+    return StartUp(
+        [this, &createForm] {
+            const std::unique_ptr<QWidget> form = createForm();
+            form->show();
+            return exec();
+        },
+        [this](const std::string &message) {
+            std::fprintf(stderr, "kriblo: %s\n", message.c_str());
+            m_reportError(QString::fromStdString(message));
+        });
+}
+
 // The last line of defence, for handlers that do not catch their own errors.
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
@@ -45,11 +63,5 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 void TApplication::report(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        m_reportError(QString::fromLocal8Bit(exception.what()));
-    } catch (...) {
-        m_reportError(QStringLiteral("Unknown error"));
-    }
+    m_reportError(QString::fromStdString(describeError(error)));
 }

@@ -46,7 +46,7 @@ TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
     form.Timer1Timer();
     ASSERT_FALSE(form.Timer1.isRunning());
     QThread elsewhere;
-    form.Timer1.moveToThread(&elsewhere);
+    form.systemTimer().moveToThread(&elsewhere);
 
     QTest::keyClick(&form, Qt::Key_Space);
 
@@ -55,7 +55,7 @@ TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
 
     elsewhere.start();
     QMetaObject::invokeMethod(
-        &form.Timer1, [this] { form.Timer1.moveToThread(QCoreApplication::instance()->thread()); },
+        &form.systemTimer(), [this] { form.systemTimer().moveToThread(QCoreApplication::instance()->thread()); },
         Qt::BlockingQueuedConnection);
     elsewhere.quit();
     elsewhere.wait();

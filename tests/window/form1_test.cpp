@@ -88,67 +88,29 @@ TEST_F(Form1Test, TimerTickStepsTheSnake)
     EXPECT_EQ(form.canvas().image().pixelColor(150, 110), QColor(128, 0, 0));
 }
 
-TEST_F(Form1Test, ArrowsSetTheHeadingWhateverModifiersAreHeld)
+// The window hands the key table the key alone: held with any modifiers,
+// repeated or not, an arrow steers, space restarts and any other key does
+// nothing.
+TEST_F(Form1Test, KeysReachTheKeyTableWhateverModifiersAreHeld)
 {
-    struct Row
-    {
-        int key;
-        int heading;
-    };
-    const Row rows[] = {
-        {Qt::Key_Up, HeadingUp},
-        {Qt::Key_Right, HeadingRight},
-        {Qt::Key_Down, HeadingDown},
-        {Qt::Key_Left, HeadingLeft},
-    };
     const Qt::KeyboardModifiers modifierSets[] = {
         Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
         Qt::KeypadModifier, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
     };
     for (const Qt::KeyboardModifiers modifiers : modifierSets) {
-        for (const Row &row : rows) {
-            SCOPED_TRACE(testing::Message() << "key " << row.key << " modifiers " << modifiers);
-            form.game().Heading = 0;
-            QTest::keyClick(&form, Qt::Key(row.key), modifiers);
-            EXPECT_EQ(form.game().Heading, row.heading);
+        for (const bool autoRepeat : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "modifiers " << modifiers << (autoRepeat ? ", repeated" : ""));
+            playAFewSteps();
+            press(Qt::Key_Up, modifiers, autoRepeat);
+            EXPECT_EQ(form.game().Heading, HeadingUp);
+            press(Qt::Key_A, modifiers, autoRepeat);
+            press(Qt::Key_F1, modifiers, autoRepeat);
+            EXPECT_EQ(form.game().Heading, HeadingUp);
+            EXPECT_EQ(form.game().Score, 9);
+
+            press(Qt::Key_Space, modifiers, autoRepeat);
+            EXPECT_TRUE(restarted());
         }
-    }
-}
-
-// Each auto-repeat is one more key-down: held space keeps restarting.
-TEST_F(Form1Test, AutoRepeatCountsAsAnotherPress)
-{
-    press(Qt::Key_Left);
-    press(Qt::Key_Up, Qt::NoModifier, true);
-    EXPECT_EQ(form.game().Heading, HeadingUp);
-
-    playAFewSteps();
-    press(Qt::Key_Space, Qt::NoModifier, true);
-    EXPECT_TRUE(restarted());
-}
-
-TEST_F(Form1Test, SpaceRestartsWithOrWithoutModifiers)
-{
-    for (const Qt::KeyboardModifiers modifiers :
-         {Qt::NoModifier, Qt::AltModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
-        SCOPED_TRACE(modifiers);
-        playAFewSteps();
-        QTest::keyClick(&form, Qt::Key_Space, modifiers);
-        EXPECT_TRUE(restarted());
-    }
-}
-
-TEST_F(Form1Test, OtherKeysDoNothing)
-{
-    playAFewSteps();
-    const auto before = form.game().SnakeX;
-    for (int key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_F1,
-                    Qt::Key_8, Qt::Key_Home, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Control}) {
-        SCOPED_TRACE(key);
-        press(key);
-        EXPECT_EQ(form.game().Heading, HeadingRight);
-        EXPECT_EQ(form.game().Score, 9);
-        EXPECT_EQ(form.game().SnakeX, before);
     }
 }
 
@@ -161,7 +123,7 @@ TEST_F(Form1Test, CrashStopsTheTimerAndARestartGivesAFullIntervalToTheFirstStep)
     QTest::keyClick(&form, Qt::Key_Space);
 
     EXPECT_TRUE(form.Timer1.isRunning());
-    EXPECT_GT(form.Timer1.remainingTime(), int(form.Timer1.Interval()) - 50);
+    EXPECT_GT(form.systemTimer().remainingTime(), int(form.Timer1.Interval()) - 50);
 }
 
 // What the game drew stays on the surface and comes back with every repaint.
@@ -219,11 +181,11 @@ TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
         return shown.pixelColor(point * shown.devicePixelRatio());
     };
 
-    emit form.Timer1.tick();
+    emit form.systemTimer().tick();
     EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(128, 0, 0)) << "the new head";
     EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(0, 0, 0)) << "the tail";
 
-    emit form.Timer1.tick();
+    emit form.systemTimer().tick();
     EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(128, 0, 0));
     EXPECT_EQ(onScreen(QPoint(150, 110)), QColor(0, 0, 0)) << "the old head, now body";
     EXPECT_EQ(onScreen(QPoint(70, 100)), QColor(255, 255, 255)) << "the erased tail";

@@ -1,3 +1,4 @@
+#include "qtsystemtimer.h"
 #include "steptimer.h"
 
 #include <QElapsedTimer>
@@ -9,8 +10,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,12 +24,12 @@ void letTimePass(int milliseconds)
         std::this_thread::yield();
 }
 
-class StepTimerTest : public ::testing::Test
+class QtSystemTimerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        QObject::connect(&timer, &StepTimer::tick, [this] { ++ticks; });
+        QObject::connect(&timer, &QtSystemTimer::tick, [this] { ++ticks; });
     }
 
     // Runs the event loop for a while and reports the ticks it brought.
@@ -39,92 +40,49 @@ protected:
         return ticks;
     }
 
-    StepTimer timer;
+    QtSystemTimer timer;
     int ticks = 0;
 };
 
 } // namespace
 
-TEST_F(StepTimerTest, WaitsForActivationThenTicks)
+TEST_F(QtSystemTimerTest, TicksThroughTheEventLoopOnlyWhileStarted)
 {
-    timer.setInterval(10);
-    EXPECT_FALSE(timer.isRunning());
     EXPECT_EQ(ticksWithin(60), 0);
+    EXPECT_EQ(timer.remainingTime(), -1);
 
-    timer.activate();
-
-    EXPECT_TRUE(timer.isRunning());
+    ASSERT_TRUE(timer.start(10));
     EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 3; }, 5000));
+
+    timer.stop();
+    EXPECT_EQ(timer.remainingTime(), -1);
+    EXPECT_EQ(ticksWithin(100), 0);
 }
 
-// The same value keeps the running period; a new one starts it over.
-TEST_F(StepTimerTest, OnlyANewIntervalRestartsThePeriod)
+// A start while running starts the period over: the next tick comes one
+// whole period after it.
+TEST_F(QtSystemTimerTest, StartingAgainStartsThePeriodOver)
 {
-    timer.setInterval(1000);
-    timer.activate();
+    ASSERT_TRUE(timer.start(1000));
     letTimePass(100);
     ASSERT_LE(timer.remainingTime(), 900);
 
-    timer.setInterval(1000);
-    EXPECT_LE(timer.remainingTime(), 900);
-
-    timer.setInterval(2000);
+    ASSERT_TRUE(timer.start(2000));
     EXPECT_GT(timer.remainingTime(), 1900);
-}
-
-TEST_F(StepTimerTest, OnlyANewEnabledRestartsThePeriod)
-{
-    timer.setInterval(1000);
-    timer.activate();
-    letTimePass(100);
-
-    timer.setEnabled(true);
-    EXPECT_LE(timer.remainingTime(), 900);
-
-    timer.setEnabled(false);
-    EXPECT_FALSE(timer.isRunning());
-    timer.setEnabled(true);
+    ASSERT_TRUE(timer.start(1000));
     EXPECT_GT(timer.remainingTime(), 900);
 }
 
-TEST_F(StepTimerTest, NoTicksWhileDisabledOrAtZero)
-{
-    timer.setInterval(5);
-    timer.activate();
-    ASSERT_GT(ticksWithin(100), 0);
-
-    timer.setEnabled(false);
-    EXPECT_EQ(ticksWithin(100), 0);
-
-    timer.setEnabled(true);
-    timer.setInterval(0);
-    EXPECT_FALSE(timer.isRunning());
-    EXPECT_EQ(ticksWithin(100), 0);
-
-    timer.setInterval(5);
-    EXPECT_GT(ticksWithin(100), 0);
-}
-
-TEST_F(StepTimerTest, KeepsTheValuesWrittenEvenWhileStopped)
-{
-    timer.setEnabled(false);
-    timer.setInterval(295);
-    timer.activate();
-
-    EXPECT_EQ(timer.Interval(), 295u);
-    EXPECT_FALSE(timer.Enabled());
-    EXPECT_FALSE(timer.isRunning());
-}
-
-// A thread Qt did not start has no event loop, so no timer can be had there.
-// After such a failure a write of the same value tries again instead of
-// doing nothing, so the game is not left with a timer that never ticks.
-TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailableOnEveryTry)
+// A thread Qt did not start has no event loop, so no timer can be had
+// there: Timer1 on it reports "No timers available" on every try, and does
+// not claim to run.
+TEST(QtSystemTimerWithoutEventLoop, StepTimerReportsNoTimersAvailableOnEveryTry)
 {
     std::vector<std::string> errors;
     bool running = true;
     std::thread([&] {
-        StepTimer timer;
+        QtSystemTimer system;
+        StepTimer timer(system);
         const auto attempt = [&](const std::function<void()> &write) {
             try {
                 write();
@@ -132,10 +90,10 @@ TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailableOnEveryTry)
                 errors.push_back(e.what());
             }
         };
-        attempt([&] { timer.activate(); });
+        attempt([&] { timer.setActive(true); });
         attempt([&] { timer.setEnabled(true); });
         attempt([&] { timer.setInterval(timer.Interval()); });
-        running = timer.isRunning();
+        running = timer.isRunning() || system.remainingTime() != -1;
     }).join();
 
     EXPECT_EQ(errors, std::vector<std::string>(3, "No timers available"));
@@ -143,8 +101,8 @@ TEST(StepTimerWithoutEventLoop, ReportsNoTimersAvailableOnEveryTry)
 }
 
 // A timer refused by Qt is no timer: switched off afterwards, the step timer
-// must neither claim to run nor try to stop what it never had.
-TEST(StepTimerWithoutEventLoop, SwitchedOffAfterAFailedWriteIsNotRunning)
+// must not try to stop what it never had, which Qt would warn about.
+TEST(QtSystemTimerWithoutEventLoop, SwitchedOffAfterAFailedWriteStopsNothing)
 {
     static QStringList warnings;
     warnings.clear();
@@ -152,16 +110,17 @@ TEST(StepTimerWithoutEventLoop, SwitchedOffAfterAFailedWriteIsNotRunning)
         [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
     QThread neverStarted;
     {
-        StepTimer timer;
-        timer.moveToThread(&neverStarted);
+        QtSystemTimer system;
+        system.moveToThread(&neverStarted);
+        StepTimer timer(system);
         timer.setInterval(300);
-        EXPECT_THROW(timer.activate(), std::runtime_error);
+        EXPECT_THROW(timer.setActive(true), std::runtime_error);
 
         timer.setEnabled(false);
 
         EXPECT_FALSE(timer.Enabled());
         EXPECT_FALSE(timer.isRunning());
-        EXPECT_EQ(timer.remainingTime(), -1);
+        EXPECT_EQ(system.remainingTime(), -1);
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.filter(QStringLiteral("stopped")).isEmpty()) << warnings.join('\n').toStdString();

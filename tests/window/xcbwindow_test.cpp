@@ -91,16 +91,16 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
         const char *stage;
         std::function<void(TForm1 &)> act;
     } stages[] = {
-        {"the first steps", [](TForm1 &f) { for (int i = 0; i < 5; ++i) emit f.Timer1.tick(); }},
-        {"turning", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Right); emit f.Timer1.tick(); emit f.Timer1.tick(); }},
+        {"the first steps", [](TForm1 &f) { for (int i = 0; i < 5; ++i) emit f.systemTimer().tick(); }},
+        {"turning", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Right); emit f.systemTimer().tick(); emit f.systemTimer().tick(); }},
         {"the crash", [](TForm1 &f) {
              QTest::keyClick(&f, Qt::Key_Up);
              for (int i = 0; i < 100 && f.Timer1.isRunning(); ++i)
-                 emit f.Timer1.tick();
+                 emit f.systemTimer().tick();
              ASSERT_FALSE(f.Timer1.isRunning()) << "the snake never reached the top wall";
          }},
         {"the restart", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Space); }},
-        {"steps after it", [](TForm1 &f) { for (int i = 0; i < 3; ++i) emit f.Timer1.tick(); }},
+        {"steps after it", [](TForm1 &f) { for (int i = 0; i < 3; ++i) emit f.systemTimer().tick(); }},
     };
     for (const auto &stage : stages) {
         SCOPED_TRACE(stage.stage);
@@ -116,7 +116,7 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
 TEST_F(XcbWindowTest, UncoveredWindowShowsTheLatestStepsNotAnOlderPicture)
 {
     for (int i = 0; i < 5; ++i)
-        emit form.Timer1.tick();
+        emit form.systemTimer().tick();
     ASSERT_EQ(differingPixels(shownOnServer(), form.canvas().image()), 0);
 
     QWidget cover;
