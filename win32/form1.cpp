@@ -1,18 +1,17 @@
 #include "form1.h"
 
 #include "formdescription.h"
+#include "keycodes.h"
+#include "keytable.h"
 #include "tapplication.h"
 #include "widetext.h"
 
-#include <cmath>
 #include <stdexcept>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 400;
-constexpr int ClientHeight = 400;
 constexpr DWORD FrameStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD FrameExStyle = 0;
 const wchar_t *const WindowClass = L"KribloTForm1";
@@ -63,6 +62,12 @@ RECT outerRectForClient(int width, int height)
     return outer;
 }
 
+Desktop virtualDesktop()
+{
+    return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+            GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 TForm1::TForm1()
     : m_services(m_canvas, Timer1)
     , m_game(m_services)
@@ -89,11 +94,12 @@ TForm1::TForm1()
     if (!m_window)
         throw std::runtime_error("The window could not be made");
     m_services.setWindow(handle());
+    m_systemTimer.setWindow(handle());
     // Repaint once the handler is done: WM_PAINT waits for the queue to empty.
     m_canvas.setChangeListener([this](const RECT &area) { InvalidateRect(handle(), &area, FALSE); });
 
     Timer1.setInterval(std::uint32_t(description.number("Timer1.Interval")));
-    Timer1.activate(handle());
+    Timer1.setActive(true);
     (this->*m_onCreate)();
 }
 
@@ -113,10 +119,10 @@ void TForm1::WindowDestroyer::operator()(HWND window) const
 void TForm1::FormCreate()
 {
     // Every repaint already comes from the off-screen canvas in one copy,
-    // which is what double buffering asks for.
-    m_centreAtFirstShow = true;
-    const RECT outer = outerRectForClient(int(std::lround(ClientWidth * m_canvas.scale())),
-                                          int(std::lround(ClientHeight * m_canvas.scale())));
+    // which is what double buffering asks for; the window is centred at
+    // its first show.
+    const RECT outer = outerRectForClient(toScreenPixels(ClientWidth, m_canvas.scale()),
+                                          toScreenPixels(ClientHeight, m_canvas.scale()));
     SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The canvas starts white and the window paints only from it.
@@ -125,25 +131,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormKeyDown(WORD key)
 {
-    switch (key) {
-    case VK_SPACE:
-        m_game.RestartGame();
-        break;
-    case VK_LEFT:
-        m_game.Heading = HeadingLeft;
-        break;
-    case VK_UP:
-        m_game.Heading = HeadingUp;
-        break;
-    case VK_RIGHT:
-        m_game.Heading = HeadingRight;
-        break;
-    case VK_DOWN:
-        m_game.Heading = HeadingDown;
-        break;
-    default:
-        break;
-    }
+    actOnKey(m_game, key);
 }
 
 void TForm1::Timer1Timer()
@@ -153,26 +141,16 @@ void TForm1::Timer1Timer()
 
 void TForm1::show()
 {
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        m_canvas.clear();
-        if (m_centreAtFirstShow)
-            placeOnDesktopCentre();
-    }
+    m_firstShow([this] { m_canvas.clear(); }, [this] { placeOnDesktopCentre(); });
     ShowWindow(handle(), SW_SHOW);
     UpdateWindow(handle());
 }
 
-// Centres on the virtual desktop over all monitors, by the client size, so
-// the frame sits slightly off centre.
+// By the client area's size in the screen's pixels.
 void TForm1::placeOnDesktopCentre()
 {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    SetWindowPos(handle(), nullptr, left + (width - m_canvas.pixelWidth()) / 2,
-                 top + (height - m_canvas.pixelHeight()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelPoint corner = centredCorner(virtualDesktop(), m_canvas.pixelWidth(), m_canvas.pixelHeight());
+    SetWindowPos(handle(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -200,7 +178,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         // Then on to the default handling, so that Alt+F4 and the other system keys work.
-        (this->*m_onKeyDown)(LOWORD(wParam));
+        (this->*m_onKeyDown)(keyCode(wParam));
         break;
     case WM_SYSCHAR:
         // Alt+Space restarts like space, and must not open the window menu,
@@ -208,8 +186,15 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == L' ')
             return 0;
         break;
+    case WM_SYSCOMMAND:
+        // Alt alone, F10 or Alt and a letter would put the window into
+        // keyboard menu mode, where the arrows drive the window menu instead
+        // of the snake. The mouse's window menu and Alt+F4 stay as they are.
+        if ((wParam & 0xFFF0) == SC_KEYMENU)
+            return 0;
+        break;
     case WM_TIMER:
-        if (Timer1.isTick(wParam))
+        if (m_systemTimer.isTick(wParam))
             (this->*m_onTimer)();
         return 0;
     case WM_SIZE:
@@ -224,7 +209,8 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         paint();
         return 0;
     case WM_DESTROY:
-        Timer1.activate(nullptr);
+        Timer1.setActive(false);
+        m_systemTimer.setWindow(nullptr);
         if (Form1 == this)
             PostQuitMessage(0);
         return 0;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "firstshow.h"
 #include "gdicanvas.h"
 #include "gdiservices.h"
 #include "snakegame.h"
 #include "steptimer.h"
+#include "win32systemtimer.h"
+#include "windowgeometry.h"
 
 #include <windows.h>
 
@@ -22,14 +25,21 @@ public:
     TForm1 &operator=(const TForm1 &) = delete;
 
     void FormCreate();
-    // Acts on the key alone, whatever modifiers are held.
+    // Takes the key table's code of the key alone, whatever modifiers are held.
     void FormKeyDown(WORD key);
     void Timer1Timer();
 
-    // Centres the window at its first show; what was drawn before is never seen.
+    // Clears and centres the window at its first show, then shows it.
     void show();
 
-    StepTimer Timer1;
+private:
+    // Before Timer1, which starts and stops it, and after it goes.
+    Win32SystemTimer m_systemTimer;
+
+public:
+    StepTimer Timer1{m_systemTimer};
+    // Where Timer1's ticks come from, each running Timer1Timer.
+    Win32SystemTimer &systemTimer() { return m_systemTimer; }
 
     HWND handle() const { return m_window.get(); }
     SnakeGame &game() { return m_game; }
@@ -46,15 +56,13 @@ private:
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void createWindow();
     void paint();
     void placeOnDesktopCentre();
 
     GdiCanvas m_canvas;
     GdiServices m_services;
     SnakeGame m_game;
-    bool m_centreAtFirstShow = false;
-    bool m_shownOnce = false;
+    FirstShow m_firstShow;
     void (TForm1::*m_onCreate)() = nullptr;
     void (TForm1::*m_onKeyDown)(WORD) = nullptr;
     void (TForm1::*m_onTimer)() = nullptr;
@@ -69,3 +77,5 @@ extern TForm1 *Form1;
 double screenScale();
 // The frame Windows puts around a client area of the given size.
 RECT outerRectForClient(int width, int height);
+// The virtual desktop spanning all monitors, which the window is centred on.
+Desktop virtualDesktop();

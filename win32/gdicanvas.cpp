@@ -1,5 +1,8 @@
 #include "gdicanvas.h"
 
+#include "drawnarea.h"
+#include "windowgeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -40,11 +43,6 @@ void fillPixelsWhite(HDC dc, int width, int height)
 {
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-}
-
-int toGamePixels(int pixels, double scale)
-{
-    return std::max(1, int(std::floor(pixels / scale + 1e-9)));
 }
 
 } // namespace
@@ -98,19 +96,21 @@ void GdiCanvas::useMessageFont()
 
 void GdiCanvas::resize(int pixelWidth, int pixelHeight)
 {
-    // A minimised or collapsed window still keeps a pixel to draw on.
-    pixelWidth = std::max(pixelWidth, 1);
-    pixelHeight = std::max(pixelHeight, 1);
-    if (pixelWidth == m_pixelWidth && pixelHeight == m_pixelHeight)
+    pixelWidth = std::max(pixelWidth, 0);
+    pixelHeight = std::max(pixelHeight, 0);
+    if (m_bitmap && pixelWidth == m_pixelWidth && pixelHeight == m_pixelHeight)
         return;
 
-    BitmapHandle surface = makeSurface(m_dc.get(), pixelWidth, pixelHeight);
+    // A collapsed window still keeps a pixel to draw on, and reads 0 wide.
+    const int bitmapWidth = std::max(pixelWidth, 1);
+    const int bitmapHeight = std::max(pixelHeight, 1);
+    BitmapHandle surface = makeSurface(m_dc.get(), bitmapWidth, bitmapHeight);
     {
         // Pixel for pixel, in DCs of their own: the drawing DC scales, and a
         // bitmap can be selected into one DC at a time.
         MemoryDC target(CreateCompatibleDC(m_dc.get()));
         const HGDIOBJ targetBefore = SelectObject(target.get(), surface.get());
-        fillPixelsWhite(target.get(), pixelWidth, pixelHeight);
+        fillPixelsWhite(target.get(), bitmapWidth, bitmapHeight);
         if (m_bitmap) {
             SelectObject(m_dc.get(), m_originalBitmap);
             MemoryDC source(CreateCompatibleDC(m_dc.get()));
@@ -229,18 +229,14 @@ void GdiCanvas::lineTo(int x, int y)
     usePen();
     const POINT from = penPosition();
     LineTo(m_dc.get(), x, y);
-    const int reach = m_penWidth / 2 + 1;
-    reportChange({std::min<LONG>(from.x, x) - reach, std::min<LONG>(from.y, y) - reach,
-                  std::max<LONG>(from.x, x) + reach + 1, std::max<LONG>(from.y, y) + reach + 1});
+    reportChange(lineArea({int(from.x), int(from.y)}, {x, y}, m_penWidth));
 }
 
 void GdiCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     usePen();
     Rectangle(m_dc.get(), x1, y1, x2, y2);
-    const int reach = m_penWidth / 2 + 1;
-    reportChange({std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach + 1,
-                  std::max(y1, y2) + reach + 1});
+    reportChange(rectangleArea(x1, y1, x2, y2, m_penWidth));
 }
 
 void GdiCanvas::textOut(int x, int y, const std::wstring &text)
@@ -249,14 +245,14 @@ void GdiCanvas::textOut(int x, int y, const std::wstring &text)
     SIZE extent{};
     GetTextExtentPoint32W(m_dc.get(), text.data(), int(text.size()), &extent);
     MoveToEx(m_dc.get(), x + extent.cx, y, nullptr);
-    reportChange({x, y, x + extent.cx, y + extent.cy});
+    // A glyph may reach a little past its cell.
+    reportChange({x - 1, y - 1, x + extent.cx + 1, y + extent.cy + 1});
 }
 
-void GdiCanvas::reportChange(RECT area) const
+void GdiCanvas::reportChange(const PixelRect &area) const
 {
     if (!m_changed)
         return;
-    // Outward to whole screen pixels, with one to spare for rounding.
-    m_changed({LONG(std::floor(area.left * m_scale)) - 1, LONG(std::floor(area.top * m_scale)) - 1,
-               LONG(std::ceil(area.right * m_scale)) + 1, LONG(std::ceil(area.bottom * m_scale)) + 1});
+    const PixelRect pixels = toScreenPixels(area, m_scale);
+    m_changed({pixels.left, pixels.top, pixels.right, pixels.bottom});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawnarea.h"
 #include "gdiobject.h"
 #include "windowservices.h"
 
@@ -59,7 +60,8 @@ private:
     // Runs the call with the DC counting in the screen's pixels.
     template <typename Call>
     auto unscaled(Call call) const;
-    void reportChange(RECT area) const;
+    // In the game's pixels.
+    void reportChange(const PixelRect &area) const;
 
     MemoryDC m_dc;
     BitmapHandle m_bitmap;

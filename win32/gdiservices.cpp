@@ -3,8 +3,8 @@
 #include "widetext.h"
 
 GdiServices::GdiServices(GdiCanvas &canvas, StepTimer &timer)
-    : m_canvas(canvas)
-    , m_timer(timer)
+    : FormServices(timer)
+    , m_canvas(canvas)
 {
 }
 
@@ -13,17 +13,8 @@ void GdiServices::textOut(int x, int y, const std::string &text)
     m_canvas.textOut(x, y, toWide(text));
 }
 
-void GdiServices::setCaption(const std::string &caption)
+void GdiServices::showCaption(const std::string &caption)
 {
-    const std::wstring title = toWide(caption);
-    if (!m_window || title == windowCaption(m_window))
-        return;
-    SetWindowTextW(m_window, title.c_str());
-}
-
-std::wstring windowCaption(HWND window)
-{
-    std::wstring title(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    title.resize(std::size_t(GetWindowTextW(window, title.data(), int(title.size()))));
-    return title;
+    if (m_window)
+        SetWindowTextW(m_window, toWide(caption).c_str());
 }

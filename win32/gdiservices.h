@@ -1,16 +1,15 @@
 #pragma once
 
+#include "formservices.h"
 #include "gdicanvas.h"
-#include "steptimer.h"
-#include "windowservices.h"
 
 #include <windows.h>
 
 // The game's window services on Win32: drawing goes to the off-screen
-// canvas, the caption to the window, Interval and Enabled to the step timer.
-// Width and Height are the canvas's, which follows the client area and keeps
-// the restored size while the window is minimised.
-class GdiServices : public WindowServices
+// canvas, the caption to the window. Width and Height are the canvas's,
+// which follows the client area and keeps the restored size while the
+// window is minimised.
+class GdiServices : public FormServices
 {
 public:
     GdiServices(GdiCanvas &canvas, StepTimer &timer);
@@ -27,16 +26,11 @@ public:
 
     int Width() const override { return m_canvas.width(); }
     int Height() const override { return m_canvas.height(); }
-    void setCaption(const std::string &caption) override;
 
-    std::uint32_t Interval() const override { return m_timer.Interval(); }
-    void setInterval(std::uint32_t milliseconds) override { m_timer.setInterval(milliseconds); }
-    void setEnabled(bool enabled) override { m_timer.setEnabled(enabled); }
+protected:
+    void showCaption(const std::string &caption) override;
 
 private:
     GdiCanvas &m_canvas;
-    StepTimer &m_timer;
     HWND m_window = nullptr;
 };
-
-std::wstring windowCaption(HWND window);

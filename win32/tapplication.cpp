@@ -1,8 +1,8 @@
 #include "tapplication.h"
 
+#include "form1.h"
+#include "startup.h"
 #include "widetext.h"
-
-#include <stdexcept>
 
 TApplication *TApplication::s_instance = nullptr;
 
@@ -11,17 +11,6 @@ namespace {
 void showErrorBox(const std::wstring &message)
 {
     MessageBoxW(GetActiveWindow(), message.c_str(), L"Kriblo", MB_OK | MB_ICONERROR);
-}
-
-std::wstring describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        return toWide(exception.what());
-    } catch (...) {
-        return L"Unknown error";
-    }
 }
 
 } // namespace
@@ -48,6 +37,17 @@ void TApplication::HandleException()
     if (!s_instance)
         throw;
     s_instance->m_pending.push_back(std::current_exception());
+}
+
+int TApplication::Run(const FormMaker &createForm)
+{
+    return StartUp(
+        [this, &createForm] {
+            const std::unique_ptr<TForm1> form = createForm();
+            form->show();
+            return Run();
+        },
+        [this](const std::string &message) { m_reportError(toWide(message)); });
 }
 
 int TApplication::Run()
@@ -84,6 +84,6 @@ void TApplication::reportPending()
     while (!m_pending.empty()) {
         const std::exception_ptr error = m_pending.front();
         m_pending.erase(m_pending.begin());
-        m_reportError(describe(error));
+        m_reportError(toWide(describeError(error)));
     }
 }

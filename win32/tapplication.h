@@ -4,8 +4,11 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TForm1;
 
 // The application object: runs the message loop, and shows an error that
 // escaped a handler to the player before going on, so the game is not torn
@@ -14,6 +17,7 @@ class TApplication
 {
 public:
     using ErrorReporter = std::function<void(const std::wstring &message)>;
+    using FormMaker = std::function<std::unique_ptr<TForm1>()>;
 
     TApplication();
     ~TApplication();
@@ -27,6 +31,10 @@ public:
     // unwind through the system's frames that called it.
     static void HandleException();
 
+    // Makes the main window, shows it and runs the message loop until the
+    // window is closed. An error while the window is made is shown as a
+    // handler's would be, and ends the program with status 1.
+    int Run(const FormMaker &createForm);
     // Dispatches messages until WM_QUIT and returns its exit code.
     int Run();
     // Dispatches what is waiting, then returns; for tests that drive the loop.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,31 @@
 namespace {
 
 constexpr LPARAM AltHeld = LPARAM(1) << 29;
+constexpr UINT_PTR TickId = Win32SystemTimer::TimerId;
+
+std::wstring windowCaption(HWND window)
+{
+    std::wstring title(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(std::size_t(GetWindowTextW(window, title.data(), int(title.size()))));
+    return title;
+}
+
+// A menu opened by the code under test would hold the test in its loop;
+// this ends any within a few seconds, so such a fault fails the test at once.
+class MenuGuard
+{
+public:
+    explicit MenuGuard(UINT milliseconds = 3000)
+        : m_timer(SetTimer(nullptr, 0, milliseconds, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }))
+    {
+    }
+    ~MenuGuard() { KillTimer(nullptr, m_timer); }
+    MenuGuard(const MenuGuard &) = delete;
+    MenuGuard &operator=(const MenuGuard &) = delete;
+
+private:
+    UINT_PTR m_timer;
+};
 
 // Every message sent to a window of this thread, with whether the main
 // window was visible at that moment; the hook sees them before the window does.
@@ -81,8 +107,19 @@ protected:
     void crash()
     {
         form->game().Heading = HeadingLeft;
-        send(WM_TIMER, StepTimer::TimerId);
+        send(WM_TIMER, TickId);
         ASSERT_FALSE(form->Timer1.Enabled());
+    }
+
+    // Whether the window went into a menu's loop: the window menu or
+    // keyboard menu mode, where the arrows no longer reach the game.
+    static bool enteredAMenu(const SentMessages &messages)
+    {
+        for (const SentMessages::Seen &seen : messages.seen) {
+            if (seen.message == WM_ENTERMENULOOP)
+                return true;
+        }
+        return false;
     }
 
     TApplication application;
@@ -145,34 +182,27 @@ TEST(Form1StartUp, FirstShowIsWhiteAndCentredOnTheDesktop)
 
 TEST_F(Form1Test, TimerTickTakesOneStep)
 {
-    send(WM_TIMER, StepTimer::TimerId);
+    send(WM_TIMER, TickId);
 
     EXPECT_EQ(form->game().SnakeX[0], 150);
     EXPECT_EQ(form->game().SnakeY[0], 110);
     EXPECT_EQ(form->canvas().pixel(150, 110), RGB(128, 0, 0));
 }
 
-// Keys act by the key alone: held with Alt they arrive as WM_SYSKEYDOWN and
-// do the same.
-TEST_F(Form1Test, ArrowKeysSetTheHeadingWithOrWithoutAlt)
+// The window hands the key table the key alone: held with Alt, keys arrive
+// as WM_SYSKEYDOWN and do the same.
+TEST_F(Form1Test, KeysReachTheKeyTableWithOrWithoutAlt)
 {
-    struct Row
-    {
-        WORD key;
-        int heading;
-    };
-    const Row rows[] = {{VK_UP, HeadingUp},       {VK_RIGHT, HeadingRight}, {VK_DOWN, HeadingDown},
-                        {VK_LEFT, HeadingLeft},   {'A', HeadingLeft},       {VK_ESCAPE, HeadingLeft},
-                        {VK_RETURN, HeadingLeft}, {VK_F1, HeadingLeft},     {VK_NUMPAD8, HeadingLeft}};
     for (const auto &[message, flags] : {std::pair{WM_KEYDOWN, LPARAM(0)}, std::pair{WM_SYSKEYDOWN, AltHeld}}) {
+        SCOPED_TRACE(message);
         form->game().Heading = HeadingDown;
-        for (const Row &row : rows) {
-            SCOPED_TRACE(std::to_string(message) + " key " + std::to_string(row.key));
-            send(message, row.key, flags);
-            EXPECT_EQ(form->game().Heading, row.heading);
-            EXPECT_EQ(form->game().Score, 1);
-            EXPECT_TRUE(form->Timer1.Enabled());
-        }
+        send(message, VK_LEFT, flags);
+        EXPECT_EQ(form->game().Heading, HeadingLeft);
+        for (const WPARAM other : {WPARAM('A'), WPARAM(VK_F1), WPARAM(VK_NUMPAD8)})
+            send(message, other, flags);
+        EXPECT_EQ(form->game().Heading, HeadingLeft);
+        EXPECT_EQ(form->game().Score, 1);
+        EXPECT_TRUE(form->Timer1.Enabled());
     }
 }
 
@@ -198,10 +228,10 @@ TEST_F(Form1Test, SpaceRestartsAfterACrashWithOrWithoutAlt)
 TEST_F(Form1Test, AltSpaceNeverOpensTheWindowMenu)
 {
     SentMessages messages;
-    // An opened menu would hold the test in its loop; this ends it.
-    const UINT_PTR guard = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
-    EXPECT_EQ(send(WM_SYSCHAR, L' ', AltHeld), 0);
-    KillTimer(nullptr, guard);
+    {
+        MenuGuard guard;
+        EXPECT_EQ(send(WM_SYSCHAR, L' ', AltHeld), 0);
+    }
 
     bool sysCharSeen = false;
     for (const SentMessages::Seen &seen : messages.seen) {
@@ -211,6 +241,86 @@ TEST_F(Form1Test, AltSpaceNeverOpensTheWindowMenu)
     EXPECT_TRUE(sysCharSeen);
 }
 
+// Alt tapped alone, F10, or Alt with a letter go on to the default
+// handling, which would put the window into keyboard menu mode: the next
+// arrows would drive the window menu instead of the snake.
+TEST_F(Form1Test, KeyboardNeverEntersMenuMode)
+{
+    struct Message
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    struct Row
+    {
+        const char *keys;
+        std::vector<Message> messages;
+    };
+    const LPARAM released = LPARAM(0xC0000001);
+    const Row rows[] = {
+        {"what Alt or F10 alone asks for", {{WM_SYSCOMMAND, SC_KEYMENU, 0}}},
+        {"what Alt and a letter ask for", {{WM_SYSCOMMAND, SC_KEYMENU, 'k'}}},
+        {"Alt tapped alone", {{WM_SYSKEYDOWN, VK_MENU, AltHeld | 1}, {WM_SYSKEYUP, VK_MENU, released}}},
+        {"F10 tapped", {{WM_SYSKEYDOWN, VK_F10, 1}, {WM_SYSKEYUP, VK_F10, released & ~AltHeld}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.keys);
+        SentMessages messages;
+        {
+            MenuGuard guard;
+            for (const Message &message : row.messages)
+                send(message.message, message.wParam, message.lParam);
+        }
+        EXPECT_FALSE(enteredAMenu(messages));
+    }
+    send(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(form->game().Heading, HeadingRight);
+}
+
+// The window menu the mouse opens from the title bar stays as it is.
+TEST_F(Form1Test, MouseStillOpensTheWindowMenu)
+{
+    form->show();
+    RECT frame{};
+    GetWindowRect(form->handle(), &frame);
+    SentMessages messages;
+    {
+        // Opened, as it should, the menu is closed again soon.
+        MenuGuard guard(500);
+        send(WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, MAKELPARAM(frame.left + 8, frame.top + 8));
+    }
+    EXPECT_TRUE(enteredAMenu(messages));
+}
+
+// The window services' Width is the client area's: the head may stand at
+// x = 390, its dot wholly inside, and crashes one step further, at 400.
+TEST_F(Form1Test, RightWallLiesAtTheClientAreasEdge)
+{
+    form->game().Heading = HeadingRight;
+    while (form->game().SnakeX[0] < 390) {
+        send(WM_TIMER, TickId);
+        ASSERT_TRUE(form->Timer1.Enabled()) << "crashed at x = " << form->game().SnakeX[0];
+    }
+    EXPECT_EQ(form->game().SnakeX[0], 390);
+
+    send(WM_TIMER, TickId);
+    EXPECT_EQ(form->game().SnakeX[0], 400);
+    EXPECT_FALSE(form->Timer1.Enabled());
+}
+
+// The path WinMain takes: without its window there is nothing to play, so
+// an error while it is made is shown once and ends the program with 1.
+TEST_F(Form1Test, AnErrorWhileTheWindowIsMadeIsShownOnceAndEndsWithOne)
+{
+    const int status = application.Run([]() -> std::unique_ptr<TForm1> {
+        throw std::runtime_error("No timers available");
+    });
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(reported, std::vector<std::wstring>{L"No timers available"});
+}
+
 // A step the system would not give a timer to: the message loop shows the
 // error in a message box and goes on with the next message.
 TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
@@ -218,7 +328,7 @@ TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
     application.setErrorReporter(nullptr);
     form->show();
     crash();
-    form->Timer1.useSystemTimer({noTimer, ::KillTimer});
+    form->systemTimer().useCalls({noTimer, ::KillTimer, ::timeBeginPeriod, ::timeEndPeriod});
 
     std::atomic<bool> boxFound{false};
     std::wstring boxText;
@@ -253,7 +363,7 @@ TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(form->game().Score, 0);
     EXPECT_FALSE(form->Timer1.isRunning());
 
-    form->Timer1.useSystemTimer({});
+    form->systemTimer().useCalls({});
     PostMessageW(form->handle(), WM_KEYDOWN, VK_RIGHT, 0);
     PostMessageW(form->handle(), WM_KEYDOWN, VK_SPACE, 0);
     application.ProcessMessages();
@@ -263,8 +373,10 @@ TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
 
 TEST_F(Form1Test, ErrorsAreReportedOneByOne)
 {
+    // A lost Alt+Space would open the window menu here and wait in it.
+    MenuGuard guard;
     crash();
-    form->Timer1.useSystemTimer({noTimer, ::KillTimer});
+    form->systemTimer().useCalls({noTimer, ::KillTimer, ::timeBeginPeriod, ::timeEndPeriod});
     PostMessageW(form->handle(), WM_KEYDOWN, VK_SPACE, 0);
     PostMessageW(form->handle(), WM_SYSKEYDOWN, VK_SPACE, AltHeld);
     application.ProcessMessages();
@@ -292,7 +404,7 @@ TEST_F(Form1Test, AltF4ClosesTheWindowAndEndsTheLoop)
 TEST_F(Form1Test, RepaintShowsTheCanvasNotPlainWhite)
 {
     form->show();
-    send(WM_TIMER, StepTimer::TimerId);
+    send(WM_TIMER, TickId);
     RedrawWindow(form->handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
     const HDC screen = GetDC(form->handle());
@@ -306,7 +418,8 @@ TEST_F(Form1Test, RepaintShowsTheCanvasNotPlainWhite)
 TEST(GdiServicesCaption, SetsTheTitleOnlyWhenItChanges)
 {
     GdiCanvas canvas;
-    StepTimer timer;
+    Win32SystemTimer system;
+    StepTimer timer(system);
     GdiServices services(canvas, timer);
     const HWND window =
         CreateWindowExW(0, L"STATIC", L"Form1", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);

@@ -1,8 +1,11 @@
 #include "gdicanvas.h"
+#include "windowgeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,6 +225,58 @@ TEST_F(GdiCanvasTest, TextSitsOnWhiteCellsAtItsCornerAndMovesThePenPastIt)
     EXPECT_EQ(pen.y, 100);
 }
 
+namespace {
+
+// Sets system colours for a test and puts the old ones back after it.
+class SystemColours
+{
+public:
+    SystemColours(std::vector<int> elements, const std::vector<COLORREF> &colours)
+        : m_elements(std::move(elements))
+    {
+        for (const int element : m_elements)
+            m_before.push_back(GetSysColor(element));
+        m_set = SetSysColors(int(m_elements.size()), m_elements.data(), colours.data()) != FALSE;
+    }
+    ~SystemColours()
+    {
+        if (m_set)
+            SetSysColors(int(m_elements.size()), m_elements.data(), m_before.data());
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    std::vector<int> m_elements;
+    std::vector<COLORREF> m_before;
+    bool m_set = false;
+};
+
+} // namespace
+
+// A form's font is in the system's button-text colour. In the standard
+// scheme that is black, as the window-text colour is; set apart, the crash
+// text must follow the first.
+TEST(GdiCanvasText, IsInTheButtonTextColourWhateverTheScheme)
+{
+    const COLORREF buttonText = RGB(200, 0, 0), windowText = RGB(0, 0, 200);
+    SystemColours scheme({COLOR_BTNTEXT, COLOR_WINDOWTEXT}, {buttonText, windowText});
+    ASSERT_TRUE(scheme.isSet());
+    GdiCanvas canvas;
+    canvas.resize(400, 400);
+
+    canvas.textOut(100, 100, L" C R A S H - Nochmal: Spacetaste");
+
+    int inButtonText = 0, inWindowText = 0;
+    for (int y = 100; y < 130; ++y) {
+        for (int x = 100; x < 350; ++x) {
+            inButtonText += canvas.pixel(x, y) == buttonText;
+            inWindowText += canvas.pixel(x, y) == windowText;
+        }
+    }
+    EXPECT_GT(inButtonText, 50);
+    EXPECT_EQ(inWindowText, 0);
+}
+
 TEST_F(GdiCanvasTest, TextIsWrittenInTheSystemMessageFont)
 {
     NONCLIENTMETRICSW metrics{};
@@ -243,10 +298,45 @@ TEST_F(GdiCanvasTest, ResizingKeepsThePictureAndNewPartsAreWhite)
     EXPECT_EQ(canvas.pixel(400, 100), White);
     EXPECT_EQ(canvas.pixel(100, 400), White);
     EXPECT_EQ(canvas.pixel(499, 449), White);
+}
 
-    canvas.resize(0, 0);
-    EXPECT_EQ(canvas.width(), 1);
-    EXPECT_EQ(canvas.pixel(0, 0), Black);
+// A client area collapsed to nothing is 0 wide and high for the game, at
+// any scale, as on every other platform; it grows back white.
+TEST_F(GdiCanvasTest, CollapsedAreaReadsZero)
+{
+    for (const double scale : {1.0, 110 / 96.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        GdiCanvas collapsing;
+        collapsing.setScale(scale);
+        collapsing.resize(toScreenPixels(400, scale), toScreenPixels(400, scale));
+        collapsing.resize(0, 0);
+        EXPECT_EQ(collapsing.width(), 0);
+        EXPECT_EQ(collapsing.height(), 0);
+        collapsing.resize(toScreenPixels(400, scale), 0);
+        EXPECT_EQ(collapsing.width(), 400);
+        EXPECT_EQ(collapsing.height(), 0);
+
+        collapsing.resize(toScreenPixels(400, scale), toScreenPixels(400, scale));
+        EXPECT_EQ(collapsing.height(), 400);
+        EXPECT_EQ(collapsing.pixel(10, 10), White);
+    }
+}
+
+// The window makes its client area 400 x 400 of the game's pixels in the
+// screen's pixels; at every density Windows offers, from 100 % to 300 %,
+// that area reads back as 400 x 400, so the right and bottom walls lie
+// where the game puts them. At 110 dots per inch 458 screen pixels are
+// 399.7 of the game's.
+TEST(GdiCanvasDensity, ClientAreaReadsBackAsTheGamesSizeAtEveryDensity)
+{
+    GdiCanvas canvas;
+    for (int dotsPerInch = 96; dotsPerInch <= 288; ++dotsPerInch) {
+        SCOPED_TRACE(dotsPerInch);
+        canvas.setScale(dotsPerInch / 96.0);
+        canvas.resize(toScreenPixels(ClientWidth, canvas.scale()), toScreenPixels(ClientHeight, canvas.scale()));
+        EXPECT_EQ(canvas.width(), 400);
+        EXPECT_EQ(canvas.height(), 400);
+    }
 }
 
 // The window repaints only what a call reports, so a report must cover all it drew.
@@ -315,9 +405,10 @@ TEST_F(GdiCanvasTest, ScaledClearAndTextWorkInTheGamesPixels)
 {
     GdiCanvas scaled;
     scaled.setScale(2.0);
+    // 400.5 by 399.5 of the game's pixels, rounded.
     scaled.resize(801, 799);
-    EXPECT_EQ(scaled.width(), 400);
-    EXPECT_EQ(scaled.height(), 399);
+    EXPECT_EQ(scaled.width(), 401);
+    EXPECT_EQ(scaled.height(), 400);
     // Black in every screen pixel: the canvas's DC counts in the game's.
     const RECT all{0, 0, scaled.width() + 1, scaled.height() + 1};
     FillRect(scaled.dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

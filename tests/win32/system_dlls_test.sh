@@ -9,7 +9,7 @@ echo "$imports"
 status=0
 for dll in $imports; do
     case "$dll" in
-    kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll | advapi32.dll | shell32.dll | comctl32.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll | winmm.dll | advapi32.dll | shell32.dll | comctl32.dll) ;;
     *) echo "not a Windows system DLL: $dll" >&2; status=1 ;;
     esac
 done

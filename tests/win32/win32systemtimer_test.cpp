@@ -1,9 +1,11 @@
 #include "steptimer.h"
+#include "win32systemtimer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -19,37 +21,52 @@ struct MessageWindow
     HWND handle;
 };
 
-// Counts the system calls and passes them on, or fails them on demand.
-struct CountingTimer
+// Counts the system calls and passes them on, or refuses a timer on demand.
+struct CountingCalls
 {
     static inline int starts = 0;
     static inline int stops = 0;
     static inline UINT lastPeriod = 0;
-    static inline bool failing = false;
+    static inline bool refusing = false;
+    // The finest resolution asked for and not yet given back.
+    static inline int finePeriodsHeld = 0;
 
     static UINT_PTR WINAPI start(HWND window, UINT_PTR id, UINT period, TIMERPROC procedure)
     {
         ++starts;
         lastPeriod = period;
-        return failing ? 0 : ::SetTimer(window, id, period, procedure);
+        return refusing ? 0 : ::SetTimer(window, id, period, procedure);
     }
     static BOOL WINAPI stop(HWND window, UINT_PTR id)
     {
         ++stops;
         return ::KillTimer(window, id);
     }
-    static StepTimer::SystemTimer calls() { return {start, stop}; }
+    static MMRESULT WINAPI beginPeriod(UINT period)
+    {
+        finePeriodsHeld += period == 1;
+        return ::timeBeginPeriod(period);
+    }
+    static MMRESULT WINAPI endPeriod(UINT period)
+    {
+        finePeriodsHeld -= period == 1;
+        return ::timeEndPeriod(period);
+    }
+    static Win32SystemTimer::Calls calls() { return {start, stop, beginPeriod, endPeriod}; }
+    static void reset()
+    {
+        starts = stops = finePeriodsHeld = 0;
+        refusing = false;
+    }
 };
 
-class StepTimerTest : public ::testing::Test
+class Win32SystemTimerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CountingTimer::starts = CountingTimer::stops = 0;
-        CountingTimer::failing = false;
-        timer.setInterval(300);
-        timer.activate(window.handle);
+        CountingCalls::reset();
+        system.setWindow(window.handle);
     }
 
     // Takes the messages waiting for the window; whether a tick is among them.
@@ -59,7 +76,7 @@ protected:
         do {
             MSG message{};
             while (PeekMessageW(&message, window.handle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-                if (timer.isTick(message.wParam))
+                if (system.isTick(message.wParam))
                     return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -68,88 +85,74 @@ protected:
     }
 
     MessageWindow window;
-    StepTimer timer{CountingTimer::calls()};
+    Win32SystemTimer system{CountingCalls::calls()};
 };
 
 } // namespace
 
-TEST_F(StepTimerTest, RunsOnceActivatedAndTicksThroughTheWindow)
+TEST_F(Win32SystemTimerTest, TicksThroughTheWindowWhileStarted)
 {
-    EXPECT_TRUE(timer.isRunning());
-    EXPECT_EQ(CountingTimer::lastPeriod, 300u);
-    timer.setInterval(20);
+    ASSERT_TRUE(system.start(20));
+    EXPECT_EQ(CountingCalls::lastPeriod, 20u);
     EXPECT_TRUE(tickArrivesWithin(std::chrono::seconds(10)));
 }
 
-TEST_F(StepTimerTest, SameValueDoesNothingAndANewOneRestartsThePeriod)
+TEST_F(Win32SystemTimerTest, StoppedTimerLeavesNoTickWaiting)
 {
-    struct Row
-    {
-        const char *write;
-        std::uint32_t interval;
-        bool enabled;
-        int starts, stops;
-    };
-    // Each row's counts are since the row before.
-    const Row rows[] = {
-        {"same interval", 300, true, 0, 0},
-        {"new interval", 295, true, 1, 1},
-        {"disabled", 295, false, 0, 1},
-        {"disabled again", 295, false, 0, 0},
-        {"new interval while disabled", 290, false, 0, 0},
-        {"enabled", 290, true, 1, 0},
-        {"interval 0", 0, true, 0, 1},
-        {"interval back", 40, true, 1, 0},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.write);
-        CountingTimer::starts = CountingTimer::stops = 0;
-        timer.setInterval(row.interval);
-        timer.setEnabled(row.enabled);
-        EXPECT_EQ(CountingTimer::starts, row.starts);
-        EXPECT_EQ(CountingTimer::stops, row.stops);
-        EXPECT_EQ(timer.isRunning(), row.enabled && row.interval > 0);
-    }
-}
-
-TEST_F(StepTimerTest, StoppedTimerLeavesNoTickWaiting)
-{
-    timer.setInterval(10);
+    ASSERT_TRUE(system.start(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    timer.setEnabled(false);
+    system.stop();
 
     MSG message{};
     EXPECT_FALSE(PeekMessageW(&message, window.handle, WM_TIMER, WM_TIMER, PM_REMOVE)
-                 && timer.isTick(message.wParam));
+                 && system.isTick(message.wParam));
+}
+
+// The speed-ups of 5 ms are real only at the finest resolution, which the
+// process holds while the step timer runs, and gives back when it stops,
+// so that a crashed game costs the machine nothing.
+TEST_F(Win32SystemTimerTest, HoldsTheFinestResolutionOnlyWhileRunning)
+{
+    StepTimer timer(system);
+    timer.setActive(true);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 1);
+    timer.setInterval(295);
+    timer.setInterval(290);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 1);
+
+    timer.setEnabled(false);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 0);
+    timer.setEnabled(false);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 0);
+
+    CountingCalls::refusing = true;
+    EXPECT_THROW(timer.setEnabled(true), std::runtime_error);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 0);
+
+    CountingCalls::refusing = false;
+    timer.setEnabled(true);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 1);
+    timer.setActive(false);
+    EXPECT_EQ(CountingCalls::finePeriodsHeld, 0);
 }
 
 // Windows refuses a timer on a window that is gone; that is the failure
 // the game's error text names.
-TEST(StepTimerFailure, NoSystemTimerSaysNoTimersAvailable)
+TEST(Win32SystemTimerFailure, NoSystemTimerSaysNoTimersAvailable)
 {
-    HWND gone = MessageWindow().handle;
-    StepTimer timer;
-    try {
-        timer.activate(gone);
-        FAIL() << "a timer on a destroyed window started";
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "No timers available");
+    for (const bool windowGone : {true, false}) {
+        SCOPED_TRACE(windowGone ? "the window is gone" : "there is no window");
+        Win32SystemTimer system;
+        if (windowGone)
+            system.setWindow(MessageWindow().handle);
+        StepTimer timer(system);
+        try {
+            timer.setActive(true);
+            FAIL() << "a timer without a window started";
+        } catch (const std::runtime_error &error) {
+            EXPECT_STREQ(error.what(), "No timers available");
+        }
+        EXPECT_FALSE(timer.isRunning());
+        EXPECT_FALSE(system.isTick(Win32SystemTimer::TimerId));
     }
-    EXPECT_FALSE(timer.isRunning());
-}
-
-// After a lost timer the next write tries again, even with the value it
-// already has, so a restart brings the game back.
-TEST_F(StepTimerTest, WriteAfterALostTimerTriesAgain)
-{
-    CountingTimer::failing = true;
-    EXPECT_THROW(timer.setInterval(295), std::runtime_error);
-    EXPECT_FALSE(timer.isRunning());
-
-    CountingTimer::failing = false;
-    CountingTimer::starts = 0;
-    timer.setEnabled(true);
-    EXPECT_EQ(CountingTimer::starts, 1);
-    EXPECT_TRUE(timer.isRunning());
-    EXPECT_EQ(timer.Interval(), 295u);
 }
