@@ -1,4 +1,5 @@
-// Plays a few moves in a real window and saves what the player sees.
+// Plays a few moves in a real window and saves what the player sees: the
+// whole window framed by a window manager, the score in its caption.
 #include "kriblowindow.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no build called %s here\n", argv[2]);
         return 2;
     }
-    KribloWindow game(*program);
+    KribloWindow game(*program, "1024x768x24", WindowManager::Openbox);
     if (!game.window()) {
         std::fprintf(stderr, "the game's window did not appear\n");
         return 1;
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     std::this_thread::sleep_for(1200ms);
     game.key("Up");
     std::this_thread::sleep_for(600ms);
-    QImage shot = game.screen();
+    QImage shot = game.session().grab(game.frameArea());
     if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot save %s\n", argv[1]);
         return 1;
