@@ -173,9 +173,8 @@ void Canvas::paintQueuedDots()
     for (const Dot &dot : m_queuedDots.dots()) {
         if (m_standingDots.stands(dot))
             continue;
-        // The window compares only where a dot really changed something.
+        touch(dot.reach());
         if (dotStamp(dot.penWidth).stamp(m_image, dot.x, dot.y, dot.color)) {
-            touch(dot.reach());
             m_standingDots.paintedOver(dot);
         } else {
             m_standingDots.paintedAsItStood(dot);
@@ -214,11 +213,10 @@ void Canvas::touch(const QRect &area)
 {
     const qreal ratio = m_image.devicePixelRatio();
     if (ratio == 1.0) {
-        m_changes.touch(area, m_image.size());
+        m_changes.touch(area, m_image);
         return;
     }
-    m_changes.touch(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(),
-                    m_image.size());
+    m_changes.touch(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(), m_image);
 }
 
 QRect Canvas::toLogical(const QRect &devicePixels) const

@@ -1,36 +1,54 @@
 #include "changetracker.h"
 
-#include "pixelcopy.h"
-
 #include <algorithm>
 #include <cstring>
 
-void ChangeTracker::touch(const QRect &devicePixels, const QSize &surfaceSize)
+void ChangeTracker::touch(const QRect &devicePixels, const QImage &surface)
 {
     // Clipped here rather than with QRect's operator&, a call into Qt for each dot.
     const QRect area(QPoint(std::max(devicePixels.left(), 0), std::max(devicePixels.top(), 0)),
-                     QPoint(std::min(devicePixels.right(), surfaceSize.width() - 1),
-                            std::min(devicePixels.bottom(), surfaceSize.height() - 1)));
+                     QPoint(std::min(devicePixels.right(), surface.width() - 1),
+                            std::min(devicePixels.bottom(), surface.height() - 1)));
     if (area.isEmpty())
         return;
     beginChange();
     if (m_allChanged)
         return;
-    // A clear of the window: comparing would cost more than showing it all.
-    if (qint64(area.width()) * area.height() * 2 > qint64(surfaceSize.width()) * surfaceSize.height()) {
+    // A clear of the window, or a surface made since the last take:
+    // comparing would cost more than showing it all.
+    if (surface.size() != m_tiledSize
+        || qint64(area.width()) * area.height() * 2 > qint64(surface.width()) * surface.height()) {
         touchAll();
         return;
     }
-    // A step erases each dot and draws it again at the same place.
-    if (std::find(m_touched.begin(), m_touched.end(), area) == m_touched.end())
-        m_touched.push_back(area);
+    for (int row = area.top() / TileSize; row <= area.bottom() / TileSize; ++row) {
+        for (int column = area.left() / TileSize; column <= area.right() / TileSize; ++column) {
+            // A step draws many times over the same tiles; each is kept as it
+            // was before the first.
+            std::uint32_t &keptFor = m_keptFor[std::size_t(row) * std::size_t(tileColumns()) + std::size_t(column)];
+            if (keptFor != m_take) {
+                keptFor = m_take;
+                keepTile(column, row, surface);
+            }
+        }
+    }
 }
 
 void ChangeTracker::touchAll()
 {
-    m_touched.clear();
+    m_kept.clear();
+    m_keptPixels.clear();
     m_allChanged = true;
     beginChange();
+}
+
+void ChangeTracker::beginChange()
+{
+    if (m_changing)
+        return;
+    m_changing = true;
+    if (m_onChange)
+        m_onChange();
 }
 
 QRegion ChangeTracker::takeChanged(const QImage &surface)
@@ -44,48 +62,55 @@ QRegion ChangeTracker::takeChanged(const QImage &surface)
 const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
 {
     m_changed.clear();
-    if (m_allChanged || m_shown.size() != surface.size()) {
-        // A deep copy: the shown picture must not follow the surface's drawing.
-        m_shown = surface.copy();
+    if (m_allChanged || surface.size() != m_tiledSize) {
+        m_tiledSize = surface.size();
+        m_keptFor.assign(std::size_t(tileColumns()) * std::size_t((m_tiledSize.height() + TileSize - 1) / TileSize),
+                         0);
         if (!surface.isNull())
             m_changed.push_back(surface.rect());
     } else {
-        for (const QRect &area : m_touched) {
-            const QRect part = changedPart(area, surface);
-            if (part.isEmpty())
-                continue;
-            m_changed.push_back(part);
-            // The next compare sees this part as shown, so overlapping areas report it once.
-            copyPixels(m_shown, surface, part);
+        for (const KeptTile &tile : m_kept) {
+            const QRect part = changedPart(tile, surface);
+            if (!part.isEmpty())
+                m_changed.push_back(part);
         }
+        mergeNeighbours();
     }
-    m_touched.clear();
+    m_kept.clear();
+    m_keptPixels.clear();
+    if (++m_take == 0) {
+        std::fill(m_keptFor.begin(), m_keptFor.end(), 0);
+        m_take = 1;
+    }
     m_allChanged = false;
     m_changing = false;
     return m_changed;
 }
 
-void ChangeTracker::beginChange()
+void ChangeTracker::keepTile(int column, int row, const QImage &surface)
 {
-    if (m_changing)
-        return;
-    m_changing = true;
-    if (m_onChange)
-        m_onChange();
+    const QRect pixels = QRect(column * TileSize, row * TileSize, TileSize, TileSize) & surface.rect();
+    m_kept.push_back({pixels, m_keptPixels.size()});
+    const uchar *const bits = surface.constBits();
+    const qsizetype stride = surface.bytesPerLine();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(bits + y * stride) + pixels.left();
+        m_keptPixels.insert(m_keptPixels.end(), from, from + pixels.width());
+    }
 }
 
-// The smallest rectangle of the area where the surface differs from what was shown.
-QRect ChangeTracker::changedPart(const QRect &area, const QImage &surface) const
+// The smallest rectangle of the tile where the surface differs from what was kept.
+QRect ChangeTracker::changedPart(const KeptTile &tile, const QImage &surface) const
 {
-    const uchar *const shown = m_shown.constBits();
+    const QRect &area = tile.pixels;
     const uchar *const drawn = surface.constBits();
-    const qsizetype shownStride = m_shown.bytesPerLine(), drawnStride = surface.bytesPerLine();
+    const qsizetype drawnStride = surface.bytesPerLine();
     const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
     int left = area.right() + 1, right = area.left() - 1, top = -1, bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *was = reinterpret_cast<const QRgb *>(shown + y * shownStride) + area.left();
+        const QRgb *was = m_keptPixels.data() + tile.offset + std::size_t(y - area.top()) * std::size_t(area.width());
         const auto *is = reinterpret_cast<const QRgb *>(drawn + y * drawnStride) + area.left();
-        // Most rows of most areas are drawn back as they were.
+        // Most rows of most tiles are drawn back as they were.
         if (std::memcmp(was, is, bytes) == 0)
             continue;
         int first = 0;
@@ -103,4 +128,23 @@ QRect ChangeTracker::changedPart(const QRect &area, const QImage &surface) const
     if (top < 0)
         return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// One change spread over neighbouring tiles goes to the window as one
+// rectangle rather than as a request for each tile.
+void ChangeTracker::mergeNeighbours()
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < m_changed.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < m_changed.size() && !merged; ++j) {
+                if (m_changed[i].adjusted(-1, -1, 1, 1).intersects(m_changed[j])) {
+                    m_changed[i] |= m_changed[j];
+                    m_changed.erase(m_changed.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+            }
+        }
+    }
 }

@@ -4,13 +4,15 @@
 #include <QRect>
 #include <QRegion>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
-// Which pixels of a surface differ from what the window last showed. It keeps
-// a copy of the shown picture and compares only where drawing went since, so
-// a step that erases and redraws the whole snake reports little more than its
-// two ends.
+// Which pixels of a surface differ from what the window last showed. Before
+// drawing reaches a tile of the surface, the tracker keeps that tile's
+// pixels as they were, and compares only those tiles when the changes are
+// taken: a step that erases and redraws the whole snake reports little more
+// than its two ends, and no second copy of the whole window is ever held.
 class ChangeTracker
 {
 public:
@@ -24,8 +26,8 @@ public:
     // Drawing that is sure to change the surface is about to: the listener
     // hears of it now.
     void beginChange();
-    // Drawing may have changed these device pixels of the surface.
-    void touch(const QRect &devicePixels, const QSize &surfaceSize);
+    // Drawing is about to change these device pixels of the surface.
+    void touch(const QRect &devicePixels, const QImage &surface);
     // Everything changed: a new surface, or a clear of the window.
     void touchAll();
     // Where the surface differs from what was last taken, in device pixels;
@@ -36,10 +38,25 @@ public:
     const std::vector<QRect> &takeChangedRects(const QImage &surface);
 
 private:
-    QRect changedPart(const QRect &area, const QImage &surface) const;
+    static constexpr int TileSize = 16;
 
-    QImage m_shown;
-    std::vector<QRect> m_touched;
+    struct KeptTile
+    {
+        QRect pixels; // of the surface, clipped to it
+        std::size_t offset; // of its first pixel in m_keptPixels
+    };
+
+    void keepTile(int column, int row, const QImage &surface);
+    QRect changedPart(const KeptTile &tile, const QImage &surface) const;
+    void mergeNeighbours();
+    int tileColumns() const { return (m_tiledSize.width() + TileSize - 1) / TileSize; }
+
+    std::vector<KeptTile> m_kept;
+    std::vector<QRgb> m_keptPixels;
+    // For each tile of the surface, the take it was last kept for.
+    std::vector<std::uint32_t> m_keptFor;
+    QSize m_tiledSize;
+    std::uint32_t m_take = 1;
     std::vector<QRect> m_changed;
     bool m_allChanged = true;
     bool m_changing = false;
