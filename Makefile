@@ -10,6 +10,8 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_EVENTS ?= 10000000
 SOAK_SECONDS ?= 60
+# Another build's release tree, whose game make bench plays beside this one.
+BENCH_AGAINST ?=
 
 # Halt on the first report of either sanitizer, in every program the tests start.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -61,13 +63,14 @@ soak: build-tests sanitized
 
 # The cost of a step, the clock, then CPU against a plain xcb program, start-up
 # and memory of the real programs from outside, in a Release build, beside
-# their references in the same run.
+# their references in the same run. BENCH_AGAINST=DIR plays the game of the
+# release tree DIR beside this one, round by round.
 bench: bench-deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
-	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR)
+	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR) $(if $(BENCH_AGAINST),--against $(BENCH_AGAINST))
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps

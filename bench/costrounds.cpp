@@ -81,10 +81,11 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
         std::this_thread::sleep_for(SettleTime);
 
         std::vector<std::unique_ptr<DamageCounter>> damage;
-        std::vector<ProcessCounters> before;
+        std::vector<ProcessCounters> before, serverBefore;
         for (auto &entry : running) {
             damage.push_back(std::make_unique<DamageCounter>(entry.session->display(), entry.window));
             before.push_back(processCounters(entry.process->pid()));
+            serverBefore.push_back(processCounters(entry.session->serverPid()));
         }
         QElapsedTimer wall;
         wall.start();
@@ -92,8 +93,13 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         for (std::size_t i = 0; i < running.size(); ++i) {
             const ProcessCounters after = processCounters(running[i].process->pid());
-            costs[i].cpuPercent.push_back(100.0 * (after.cpuSeconds - before[i].cpuSeconds) / seconds);
-            costs[i].wakeupsPerSecond.push_back(double(after.wakeups - before[i].wakeups) / seconds);
+            const ProcessCounters serverAfter = processCounters(running[i].session->serverPid());
+            const double programSeconds = after.cpuSeconds - before[i].cpuSeconds;
+            const double serverSeconds = serverAfter.cpuSeconds - serverBefore[i].cpuSeconds;
+            costs[i].programCpuPercent.push_back(100.0 * programSeconds / seconds);
+            costs[i].cpuPercent.push_back(100.0 * (programSeconds + serverSeconds) / seconds);
+            costs[i].wakeupsPerSecond.push_back(
+                double(after.wakeups - before[i].wakeups + serverAfter.wakeups - serverBefore[i].wakeups) / seconds);
             if (damage[i]->isCounting())
                 costs[i].damagedPerFrame.push_back(double(damage[i]->area()) / (seconds * FramesPerSecond));
         }

@@ -12,12 +12,16 @@ struct MeasuredProgram
     std::string title; // of its window, to know it is up
 };
 
+// One value per round. What a player's machine pays is the program and the
+// X server's work for it together; the program alone is kept beside it to
+// compare with figures taken before the server was counted.
 struct ProgramCost
 {
-    std::vector<double> cpuPercent;       // of one core, one value per round
-    std::vector<double> wakeupsPerSecond; // all threads together
-    std::vector<double> damagedPerFrame;  // pixels the X server saw drawn
-    double syscallsPerFrame = -1;         // -1 when perf cannot count them here
+    std::vector<double> cpuPercent;           // program and its X server, % of one core
+    std::vector<double> programCpuPercent;    // the program alone
+    std::vector<double> wakeupsPerSecond;     // all threads of both together
+    std::vector<double> damagedPerFrame;      // pixels the X server saw drawn
+    double syscallsPerFrame = -1;             // of the program; -1 when perf cannot count them here
 };
 
 // Each program under an X server of its own, all started together in an

@@ -1,7 +1,10 @@
 // The real programs measured from outside, each under an X server of its
 // own: a step's cost against the xcb floor and a bare Qt widget, then
 // start-up and memory against a bare Qt window.
-//   kriblo_bench_programs BIN-DIR [ROUNDS SECONDS] [--startup]
+//   kriblo_bench_programs BIN-DIR [ROUNDS SECONDS] [--startup] [--against OTHER-BIN-DIR]
+// With --against, the game of another build (its bench's kriblo_playing)
+// plays beside this one in every round, and the rounds it cost more in are
+// counted.
 #include "costrounds.h"
 #include "startupfigures.h"
 #include "statistics.h"
@@ -18,63 +21,112 @@ std::string withRange(const std::vector<double> &values, const char *pattern)
     return number + " (" + format(pattern, summary.min) + " - " + format(pattern, summary.max) + ")";
 }
 
-// Each round's game figure over the floor's from the same round.
-std::vector<double> ratios(const std::vector<double> &game, const std::vector<double> &floor)
+// Each round's figure over another's from the same round.
+std::vector<double> ratios(const std::vector<double> &figures, const std::vector<double> &reference)
 {
     std::vector<double> result;
-    for (std::size_t i = 0; i < game.size() && i < floor.size(); ++i)
-        result.push_back(game[i] / floor[i]);
+    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
+        result.push_back(figures[i] / reference[i]);
     return result;
 }
 
-void measureStepCost(const std::string &binaries, int rounds, int seconds)
+int roundsCostlier(const std::vector<double> &figures, const std::vector<double> &reference)
 {
-    const std::vector<MeasuredProgram> programs = {
-        {"xcb floor", {binaries + "/bench/kriblo_xcb_floor"}, "Xcb floor"},
-        {"Kriblo", {binaries + "/bench/kriblo_playing"}, "Kriblo - Punktestand: 1"},
-        {"Kriblo on Qt's defaults", {binaries + "/bench/kriblo_playing", "--qt-defaults"}, "Kriblo - Punktestand: 1"},
-        {"bare Qt repaint", {binaries + "/bench/bare_qt_repaint"}, "Bare Qt repaint"},
-    };
-    const std::vector<ProgramCost> costs = measureCost(programs, rounds, std::chrono::seconds(seconds));
+    int count = 0;
+    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
+        count += figures[i] > reference[i];
+    return count;
+}
+
+void printCostTable(const std::vector<MeasuredProgram> &programs, const std::vector<ProgramCost> &costs)
+{
     const ProgramCost &floor = costs[0];
-    std::printf("\nOne small change every 40 ms, %d rounds of %d s: median (min - max) over the rounds\n\n", rounds,
-                seconds);
-    std::printf("| %-24s | %-26s | %-22s | %-20s | %-12s | %-10s |\n", "program", "CPU, % of one core",
-                "ratio to the xcb floor", "wakeups/s", "damaged px/frame", "syscalls/frame");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(26, '-').c_str(), std::string(28, '-').c_str(),
-                std::string(24, '-').c_str(), std::string(22, '-').c_str(), std::string(18, '-').c_str(),
-                std::string(16, '-').c_str());
+    std::printf("| %-26s | %-22s | %-22s | %-22s | %-20s | %-7s | %-8s |\n", "program",
+                "CPU with X, % of a core", "ratio to the floor", "program alone: ratio", "wakeups/s with X",
+                "px/frame", "syscalls/frame");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(28, '-').c_str(), std::string(24, '-').c_str(),
+                std::string(24, '-').c_str(), std::string(24, '-').c_str(), std::string(22, '-').c_str(),
+                std::string(9, '-').c_str(), std::string(16, '-').c_str());
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const ProgramCost &cost = costs[i];
-        std::printf("| %-24s | %-26s | %-22s | %-20s | %-16s | %-14s |\n", programs[i].label.c_str(),
+        std::printf("| %-26s | %-22s | %-22s | %-22s | %-20s | %-8s | %-14s |\n", programs[i].label.c_str(),
                     withRange(cost.cpuPercent, "%.2f").c_str(),
                     withRange(ratios(cost.cpuPercent, floor.cpuPercent), "%.2f").c_str(),
+                    withRange(ratios(cost.programCpuPercent, floor.programCpuPercent), "%.2f").c_str(),
                     withRange(cost.wakeupsPerSecond, "%.1f").c_str(),
                     format("%.0f", summarise(cost.damagedPerFrame).median).c_str(),
                     cost.syscallsPerFrame < 0 ? "-" : format("%.1f", cost.syscallsPerFrame).c_str());
     }
 }
 
+void printRounds(const char *what, const std::vector<double> &figures)
+{
+    std::printf("  %-34s", what);
+    for (const double figure : figures)
+        std::printf(" %6.3f", figure);
+    std::printf("\n");
+}
+
+void measureStepCost(const std::string &binaries, const std::string &other, int rounds, int seconds)
+{
+    std::vector<MeasuredProgram> programs = {
+        {"xcb floor", {binaries + "/bench/kriblo_xcb_floor"}, "Xcb floor"},
+        {"Kriblo", {binaries + "/bench/kriblo_playing"}, "Kriblo - Punktestand: 1"},
+        {"Kriblo on Qt's defaults", {binaries + "/bench/kriblo_playing", "--qt-defaults"}, "Kriblo - Punktestand: 1"},
+        {"bare Qt repaint", {binaries + "/bench/bare_qt_repaint"}, "Bare Qt repaint"},
+    };
+    if (!other.empty())
+        programs.push_back({"Kriblo, other build", {other + "/bench/kriblo_playing"}, "Kriblo - Punktestand: 1"});
+    const std::vector<ProgramCost> costs = measureCost(programs, rounds, std::chrono::seconds(seconds));
+    std::printf("\nOne small change every 40 ms, %d rounds of %d s: median (min - max) over the rounds; "
+                "ratios are taken round by round\n\n",
+                rounds, seconds);
+    printCostTable(programs, costs);
+    if (other.empty())
+        return;
+    const ProgramCost &ours = costs[1], &theirs = costs.back();
+    std::printf("\nRound by round, CPU in %% of a core:\n");
+    printRounds("this build, with X", ours.cpuPercent);
+    printRounds("the other build, with X", theirs.cpuPercent);
+    printRounds("this build alone", ours.programCpuPercent);
+    printRounds("the other build alone", theirs.programCpuPercent);
+    std::printf("\nThe other build cost more in %d of %zu rounds with its X server, in %d alone.\n",
+                roundsCostlier(theirs.cpuPercent, ours.cpuPercent), ours.cpuPercent.size(),
+                roundsCostlier(theirs.programCpuPercent, ours.programCpuPercent));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s BIN-DIR [ROUNDS SECONDS] [--startup]\n", argv[0]);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string other;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--against") {
+            other = arguments[i + 1];
+            arguments.erase(arguments.begin() + std::ptrdiff_t(i), arguments.begin() + std::ptrdiff_t(i) + 2);
+            break;
+        }
+    }
+    const bool startupOnly = !arguments.empty() && arguments.back() == "--startup";
+    if (startupOnly)
+        arguments.pop_back();
+    if (arguments.empty() || arguments.size() == 2) {
+        std::fprintf(stderr, "usage: %s BIN-DIR [ROUNDS SECONDS] [--startup] [--against OTHER-BIN-DIR]\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const std::string binaries = argv[1];
-    const bool startupOnly = std::string(argv[argc - 1]) == "--startup";
-    const int rounds = argc > 3 && !startupOnly ? std::stoi(argv[2]) : 6;
-    const int seconds = argc > 3 && !startupOnly ? std::stoi(argv[3]) : 30;
+    const std::string binaries = arguments[0];
+    const int rounds = arguments.size() > 2 ? std::stoi(arguments[1]) : 8;
+    const int seconds = arguments.size() > 2 ? std::stoi(arguments[2]) : 30;
 
     if (!startupOnly)
-        measureStepCost(binaries, rounds, seconds);
+        measureStepCost(binaries, other, rounds, seconds);
     std::printf("\nStart-up and memory: median (min - max); ratio = Kriblo / bare Qt window\n\n");
     printRow("figure", "Kriblo", "bare Qt window", "ratio");
     printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
     measureStartup(binaries + "/kriblo", binaries + "/bench/bare_qt_window", 30);
+    measureFullScreenMemory(binaries + "/kriblo", binaries + "/bench/bare_qt_window", 5);
     std::printf("\n");
     return 0;
 }

@@ -64,8 +64,52 @@ void measureStartup(const std::string &kribloBinary, const std::string &bareBina
              range(startB), format("%.2f", startK.median / startB.median));
     const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
     const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
-    printRow("RSS 3 s after start, " + std::to_string(rssK.count) + " runs each", format("%.0f kB", rssK.median),
-             format("%.0f kB", rssB.median), format("%+.0f kB", rssK.median - rssB.median));
-    printRow("PSS 3 s after start", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
+    printRow("RSS at 400 x 400, 3 s after start, " + std::to_string(rssK.count) + " runs each",
+             format("%.0f kB", rssK.median), format("%.0f kB", rssB.median),
+             format("%+.0f kB", rssK.median - rssB.median));
+    printRow("PSS at 400 x 400", format("%.0f kB", pssK.median), format("%.0f kB", pssB.median),
              format("%+.0f kB", pssK.median - pssB.median));
+}
+
+namespace {
+
+constexpr int FullWidth = 3840;
+constexpr int FullHeight = 2160;
+
+// The program's memory 3 s after its window was resized to the whole screen.
+void resizeToTheScreen(const XvfbSession &session, const std::string &binary, const std::string &title,
+                       StartupRun &run)
+{
+    ChildProcess program({binary}, displayEnvironment(session));
+    const unsigned long window = session.findWindow(title, 10s);
+    if (!window)
+        return;
+    session.xdotool("windowsize " + std::to_string(window) + " " + std::to_string(FullWidth) + " "
+                    + std::to_string(FullHeight));
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (session.clientArea(window).size() != QSize(FullWidth, FullHeight)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return;
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(3s);
+    const Memory memory = memoryOf(program.pid());
+    run.rssKb.push_back(memory.rssKb);
+    run.pssKb.push_back(memory.pssKb);
+}
+
+} // namespace
+
+void measureFullScreenMemory(const std::string &kribloBinary, const std::string &bareBinary, int runs)
+{
+    XvfbSession session(std::to_string(FullWidth) + "x" + std::to_string(FullHeight) + "x24");
+    StartupRun kriblo, bare;
+    for (int run = 0; run < runs; ++run) {
+        resizeToTheScreen(session, kribloBinary, "Kriblo - Punktestand: 1", kriblo);
+        resizeToTheScreen(session, bareBinary, "Bare Qt window", bare);
+    }
+    const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
+    printRow("RSS resized to 3840 x 2160, " + std::to_string(rssK.count) + " runs each",
+             format("%.0f kB", rssK.median), format("%.0f kB", rssB.median),
+             format("%+.0f kB", rssK.median - rssB.median));
 }
