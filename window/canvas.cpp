@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "drawnarea.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -34,9 +36,6 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
     const QSize deviceSize = (QSizeF(size) * devicePixelRatio).toSize();
     if (deviceSize == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
         return;
-    // Painted at the ratio they were queued for.
-    paintQueuedDots();
-    m_standingDots.forgetAll();
 
     QImage resized(deviceSize, QImage::Format_RGB32);
     resized.setDevicePixelRatio(devicePixelRatio);
@@ -57,8 +56,6 @@ void Canvas::resize(const QSize &size, qreal devicePixelRatio)
 
 void Canvas::clear()
 {
-    m_queuedDots.clear();
-    m_standingDots.forgetAll();
     m_image.fill(Qt::white);
     m_changes.touchAll();
 }
@@ -80,17 +77,19 @@ void Canvas::lineTo(int x, int y)
     m_penPosition = to;
     if (m_image.isNull())
         return;
+    const QRect area = toQRect(lineArea({from.x(), from.y()}, {x, y}, m_penWidth));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
     if (from == to && m_penWidth > 2) {
         const DotStamp &dot = dotStamp(m_penWidth);
         if (dot.isUsable()) {
-            queueDot(x, y, dot);
+            // A dot that changes no pixel, as the food does on most steps,
+            // gives the window nothing to show.
+            if (m_changes.keep(toDevicePixels(area), m_image) && dot.stamp(m_image, x, y, m_penRgb))
+                m_changes.beginChange();
             return;
         }
     }
-    paintQueuedDots();
-    m_standingDots.forgetAll();
-    touch(toQRect(lineArea({from.x(), from.y()}, {x, y}, m_penWidth)));
+    m_changes.touch(toDevicePixels(area), m_image);
 
     QPainter painter(&m_image);
     // Aliased: with antialiasing a white dot over a dot of the same size leaves
@@ -113,10 +112,8 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (m_image.isNull())
         return;
-    paintQueuedDots();
-    m_standingDots.forgetAll();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    touch(toQRect(rectangleArea(x1, y1, x2, y2, m_penWidth)));
+    m_changes.touch(toDevicePixels(toQRect(rectangleArea(x1, y1, x2, y2, m_penWidth))), m_image);
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -134,53 +131,17 @@ void Canvas::textOut(int x, int y, const QString &text)
     m_penPosition = QPoint(x + cells.width(), y);
     if (m_image.isNull())
         return;
-    paintQueuedDots();
-    m_standingDots.forgetAll();
     // drawText places the baseline; the cells begin at the top-left corner.
     const QPoint baseline(x, y + metrics.ascent());
     // A glyph may reach past its cell, and its smoothed edge a pixel further.
-    touch(cells | metrics.boundingRect(text).translated(baseline).adjusted(-1, -1, 1, 1));
+    m_changes.touch(toDevicePixels(cells | metrics.boundingRect(text).translated(baseline).adjusted(-1, -1, 1, 1)),
+                    m_image);
 
     QPainter painter(&m_image);
     painter.setFont(font);
     painter.fillRect(cells, QColor(BrushColor));
     painter.setPen(QApplication::palette().color(QPalette::ButtonText));
     painter.drawText(baseline, text);
-}
-
-const QImage &Canvas::image()
-{
-    paintQueuedDots();
-    return m_image;
-}
-
-// A dot that changes no pixel, as the food does on most steps, must not start
-// a change: the window would come round to show nothing. With no change
-// begun nothing is queued, so the surface shows what the dot would meet.
-void Canvas::queueDot(int x, int y, const DotStamp &stamp)
-{
-    const Dot dot{x, y, m_penWidth, m_penRgb};
-    if (!m_changes.isChanging()) {
-        if (m_standingDots.stands(dot) || !stamp.wouldChange(m_image, x, y, m_penRgb))
-            return;
-        m_changes.beginChange();
-    }
-    m_queuedDots.add(dot);
-}
-
-void Canvas::paintQueuedDots()
-{
-    for (const Dot &dot : m_queuedDots.dots()) {
-        if (m_standingDots.stands(dot))
-            continue;
-        touch(dot.reach());
-        if (dotStamp(dot.penWidth).stamp(m_image, dot.x, dot.y, dot.color)) {
-            m_standingDots.paintedOver(dot);
-        } else {
-            m_standingDots.paintedAsItStood(dot);
-        }
-    }
-    m_queuedDots.clear();
 }
 
 const DotStamp &Canvas::dotStamp(int penWidth)
@@ -197,7 +158,6 @@ const DotStamp &Canvas::dotStamp(int penWidth)
 
 const std::vector<QRect> &Canvas::takeChangedPixels()
 {
-    paintQueuedDots();
     return m_changes.takeChangedRects(m_image);
 }
 
@@ -209,14 +169,12 @@ QRegion Canvas::takeChangedArea()
     return logical;
 }
 
-void Canvas::touch(const QRect &area)
+QRect Canvas::toDevicePixels(const QRect &area) const
 {
     const qreal ratio = m_image.devicePixelRatio();
-    if (ratio == 1.0) {
-        m_changes.touch(area, m_image);
-        return;
-    }
-    m_changes.touch(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(), m_image);
+    if (ratio == 1.0)
+        return area;
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
 }
 
 QRect Canvas::toLogical(const QRect &devicePixels) const

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "changetracker.h"
-#include "dotqueue.h"
 #include "dotstamp.h"
-#include "standingdots.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,10 +13,7 @@
 #include <unordered_map>
 
 // The window's drawing surface: a QImage that the window paints itself from.
-// Round dots wait in a DotQueue until the picture is looked at, so a dot that
-// a later one hides is never painted, and one that StandingDots knows to
-// stand as drawn is not even looked at; everything else draws at once. A
-// ChangeTracker tells which pixels the window still has to show.
+// A ChangeTracker tells which pixels the window still has to show.
 class Canvas
 {
 public:
@@ -47,8 +42,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString &text);
 
-    // With every queued dot painted.
-    const QImage &image();
+    const QImage &image() const { return m_image; }
     QPoint penPosition() const { return m_penPosition; }
 
 private:
@@ -56,9 +50,7 @@ private:
     // text cells are filled with it.
     static constexpr QRgb BrushColor = qRgb(255, 255, 255);
 
-    void queueDot(int x, int y, const DotStamp &stamp);
-    void paintQueuedDots();
-    void touch(const QRect &area);
+    QRect toDevicePixels(const QRect &area) const;
     const DotStamp &dotStamp(int penWidth);
     QRect toLogical(const QRect &devicePixels) const;
 
@@ -67,8 +59,6 @@ private:
     int m_penWidth = 1;
     QRgb m_penRgb = qRgb(0, 0, 0);
     ChangeTracker m_changes;
-    DotQueue m_queuedDots;
-    StandingDots m_standingDots;
     // One stamp per pen width in use, for the surface's pixel ratio.
     std::unordered_map<int, DotStamp> m_stamps;
     qreal m_stampRatio = 1.0;

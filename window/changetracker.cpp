@@ -3,23 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
-void ChangeTracker::touch(const QRect &devicePixels, const QImage &surface)
+bool ChangeTracker::keep(const QRect &devicePixels, const QImage &surface)
 {
     // Clipped here rather than with QRect's operator&, a call into Qt for each dot.
     const QRect area(QPoint(std::max(devicePixels.left(), 0), std::max(devicePixels.top(), 0)),
                      QPoint(std::min(devicePixels.right(), surface.width() - 1),
                             std::min(devicePixels.bottom(), surface.height() - 1)));
     if (area.isEmpty())
-        return;
-    beginChange();
+        return false;
     if (m_allChanged)
-        return;
+        return true;
     // A clear of the window, or a surface made since the last take:
     // comparing would cost more than showing it all.
     if (surface.size() != m_tiledSize
         || qint64(area.width()) * area.height() * 2 > qint64(surface.width()) * surface.height()) {
-        touchAll();
-        return;
+        m_kept.clear();
+        m_keptPixels.clear();
+        m_allChanged = true;
+        return true;
     }
     for (int row = area.top() / TileSize; row <= area.bottom() / TileSize; ++row) {
         for (int column = area.left() / TileSize; column <= area.right() / TileSize; ++column) {
@@ -32,6 +33,13 @@ void ChangeTracker::touch(const QRect &devicePixels, const QImage &surface)
             }
         }
     }
+    return true;
+}
+
+void ChangeTracker::touch(const QRect &devicePixels, const QImage &surface)
+{
+    if (keep(devicePixels, surface))
+        beginChange();
 }
 
 void ChangeTracker::touchAll()

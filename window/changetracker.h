@@ -26,7 +26,10 @@ public:
     // Drawing that is sure to change the surface is about to: the listener
     // hears of it now.
     void beginChange();
-    // Drawing is about to change these device pixels of the surface.
+    // Drawing is about to reach these device pixels of the surface: keeps
+    // them as they are. False where they lie wholly outside it.
+    bool keep(const QRect &devicePixels, const QImage &surface);
+    // Drawing is about to change them: keeps them and begins a change.
     void touch(const QRect &devicePixels, const QImage &surface);
     // Everything changed: a new surface, or a clear of the window.
     void touchAll();

@@ -90,17 +90,3 @@ bool DotStamp::stamp(QImage &image, int x, int y, QRgb color) const
     });
     return changed;
 }
-
-bool DotStamp::wouldChange(const QImage &image, int x, int y, QRgb color) const
-{
-    const uchar *const bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
-    return visitSpans(image, x, y, [&](int row, int left, int right) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(bits + row * stride);
-        for (int column = left; column <= right; ++column) {
-            if (pixels[column] != color)
-                return true;
-        }
-        return false;
-    });
-}

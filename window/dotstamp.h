@@ -19,8 +19,6 @@ public:
     // Paints the dot centred on logical (x, y), clipped to the image; tells
     // whether any pixel changed.
     bool stamp(QImage &image, int x, int y, QRgb color) const;
-    // Whether stamping there would change any pixel; the image is left as it is.
-    bool wouldChange(const QImage &image, int x, int y, QRgb color) const;
 
 private:
     // Calls visit(row, left, right) for each span of the dot centred on

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 namespace {
@@ -146,12 +145,11 @@ bool covers(const std::vector<QRect> &rects, QPoint pixel)
 
 } // namespace
 
-// Dots wait until the picture is looked at, a dot drawn again where it
-// stands hides the one before it, and one known to stand as drawn is not
-// painted again. Whatever is drawn, the picture must be what drawing each
-// at once gives, the window must be told of every changed pixel, and a
-// change must begin once at most, and whenever a pixel changed.
-TEST(QueuedDots, GiveThePictureOfDrawingEachAtOnce)
+// Dots are stamped, the change is found from the tiles drawing reached.
+// Whatever is drawn, the picture must be QPainter's, the window must be
+// told of every changed pixel, and a change must begin once at most, and
+// whenever a pixel changed.
+TEST(RandomDrawing, GivesQPaintersPictureAndReportsEveryChange)
 {
     RandomDrawing drawing;
     for (const qreal ratio : {1.0, 2.0}) {
@@ -197,47 +195,10 @@ TEST(QueuedDots, GiveThePictureOfDrawingEachAtOnce)
     }
 }
 
-// Whatever else is drawn paints the waiting dots first, in their order.
-TEST(QueuedDots, ArePaintedBeforeLinesRectanglesAndText)
-{
-    const struct
-    {
-        const char *what;
-        std::function<void(Canvas &)> draw;
-    } drawings[] = {
-        {"a line", [](Canvas &canvas) {
-             canvas.setPenWidth(3);
-             canvas.setPenColor(Qt::black);
-             canvas.moveTo(10, 20);
-             canvas.lineTo(50, 20);
-         }},
-        {"a rectangle", [](Canvas &canvas) {
-             canvas.setPenWidth(1);
-             canvas.setPenColor(Qt::black);
-             canvas.rectangle(15, 15, 26, 26);
-         }},
-        {"text", [](Canvas &canvas) { canvas.textOut(15, 15, QStringLiteral("X")); }},
-    };
-    for (const auto &drawing : drawings) {
-        SCOPED_TRACE(drawing.what);
-        Canvas queued, oneByOne;
-        queued.resize(QSize(60, 50));
-        oneByOne.resize(QSize(60, 50));
-        for (Canvas *canvas : {&queued, &oneByOne}) {
-            drawDot(*canvas, QPoint(20, 20), 11, clGreen);
-            if (canvas == &oneByOne)
-                canvas->image();
-            drawing.draw(*canvas);
-        }
-        EXPECT_EQ(queued.image(), oneByOne.image());
-        EXPECT_NE(queued.image().pixel(20, 20), qRgb(0, 128, 0)) << "drawn over the dot";
-    }
-}
-
 // A new surface keeps the picture as it was: a dot cut by the old edge stays
 // cut, and one drawn at the old ratio is scaled like the rest; the same dot
-// drawn again is drawn anew.
-TEST(QueuedDots, ArePaintedOnTheSurfaceTheyWereDrawnOn)
+// drawn again is drawn anew, at the new ratio.
+TEST(RandomDrawing, NewSurfaceKeepsThePictureAndDotsFollowItsRatio)
 {
     const struct
     {
