@@ -98,13 +98,15 @@ const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
 void ChangeTracker::keepTile(int column, int row, const QImage &surface)
 {
     const QRect pixels = QRect(column * TileSize, row * TileSize, TileSize, TileSize) & surface.rect();
-    m_kept.push_back({pixels, m_keptPixels.size()});
+    const std::size_t offset = m_keptPixels.size();
+    const std::size_t width = std::size_t(pixels.width());
+    m_kept.push_back({pixels, offset});
+    m_keptPixels.resize(offset + width * std::size_t(pixels.height()));
+    QRgb *to = m_keptPixels.data() + offset;
     const uchar *const bits = surface.constBits();
     const qsizetype stride = surface.bytesPerLine();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(bits + y * stride) + pixels.left();
-        m_keptPixels.insert(m_keptPixels.end(), from, from + pixels.width());
-    }
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y, to += width)
+        std::memcpy(to, reinterpret_cast<const QRgb *>(bits + y * stride) + pixels.left(), width * sizeof(QRgb));
 }
 
 // The smallest rectangle of the tile where the surface differs from what was kept.
