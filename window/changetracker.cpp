@@ -26,9 +26,9 @@ bool ChangeTracker::keep(const QRect &devicePixels, const QImage &surface)
         for (int column = area.left() / TileSize; column <= area.right() / TileSize; ++column) {
             // A step draws many times over the same tiles; each is kept as it
             // was before the first.
-            std::uint32_t &keptFor = m_keptFor[std::size_t(row) * std::size_t(tileColumns()) + std::size_t(column)];
-            if (keptFor != m_take) {
-                keptFor = m_take;
+            const std::size_t tile = std::size_t(row) * std::size_t(tileColumns()) + std::size_t(column);
+            if (!m_isKept[tile]) {
+                m_isKept[tile] = true;
                 keepTile(column, row, surface);
             }
         }
@@ -72,8 +72,8 @@ const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
     m_changed.clear();
     if (m_allChanged || surface.size() != m_tiledSize) {
         m_tiledSize = surface.size();
-        m_keptFor.assign(std::size_t(tileColumns()) * std::size_t((m_tiledSize.height() + TileSize - 1) / TileSize),
-                         0);
+        m_isKept.assign(std::size_t(tileColumns()) * std::size_t((m_tiledSize.height() + TileSize - 1) / TileSize),
+                        false);
         if (!surface.isNull())
             m_changed.push_back(surface.rect());
     } else {
@@ -84,12 +84,11 @@ const std::vector<QRect> &ChangeTracker::takeChangedRects(const QImage &surface)
         }
         mergeNeighbours();
     }
+    for (const KeptTile &tile : m_kept)
+        m_isKept[std::size_t(tile.pixels.top() / TileSize) * std::size_t(tileColumns())
+                 + std::size_t(tile.pixels.left() / TileSize)] = false;
     m_kept.clear();
     m_keptPixels.clear();
-    if (++m_take == 0) {
-        std::fill(m_keptFor.begin(), m_keptFor.end(), 0);
-        m_take = 1;
-    }
     m_allChanged = false;
     m_changing = false;
     return m_changed;

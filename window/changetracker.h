@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QRegion>
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,10 +55,9 @@ private:
 
     std::vector<KeptTile> m_kept;
     std::vector<QRgb> m_keptPixels;
-    // For each tile of the surface, the take it was last kept for.
-    std::vector<std::uint32_t> m_keptFor;
+    // For each tile of the surface, whether it is kept since the last take.
+    std::vector<bool> m_isKept;
     QSize m_tiledSize;
-    std::uint32_t m_take = 1;
     std::vector<QRect> m_changed;
     bool m_allChanged = true;
     bool m_changing = false;

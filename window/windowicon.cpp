@@ -7,14 +7,18 @@
 
 #include <cstring>
 
-// Every raw rendering the build compiled in, whatever its size.
+// Every raw rendering the build compiled in, whatever its size. Told apart
+// by name rather than by a name filter, which would load a regular
+// expression engine for the one comparison.
 QIcon windowIcon()
 {
     QIcon icon;
-    QDirIterator renderings(QStringLiteral(":/icons"), {QStringLiteral("kriblo.raw")}, QDir::Files,
-                            QDirIterator::Subdirectories);
+    QDirIterator renderings(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (renderings.hasNext()) {
-        const QResource raw(renderings.next());
+        const QString path = renderings.next();
+        if (!path.endsWith(QLatin1String("/kriblo.raw")))
+            continue;
+        const QResource raw(path);
         const auto *data = raw.data();
         if (!data || raw.size() < 8 || raw.compressionAlgorithm() != QResource::NoCompression)
             continue;

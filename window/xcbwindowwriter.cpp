@@ -119,16 +119,22 @@ void XcbWindowWriter::write(const QImage &surface, const std::vector<QRect> &dev
             continue;
         const std::size_t rowBytes = std::size_t(pixels.width()) * sizeof(std::uint32_t);
         const int band = int(std::max<std::size_t>(1, MaxRequestBytes / rowBytes));
+        // Whole rows lie one after another in the surface and go as they are;
+        // parts of rows are gathered first.
+        const bool wholeRows = qsizetype(rowBytes) == stride;
         for (int top = pixels.top(); top <= pixels.bottom(); top += band) {
             const int rows = std::min(band, pixels.bottom() + 1 - top);
-            m_rows.resize(std::size_t(pixels.width()) * std::size_t(rows));
-            auto *to = reinterpret_cast<uchar *>(m_rows.data());
-            for (int y = top; y < top + rows; ++y, to += rowBytes)
-                std::memcpy(to, bits + y * stride + pixels.left() * qsizetype(sizeof(std::uint32_t)), rowBytes);
+            const uchar *data = bits + top * stride;
+            if (!wholeRows) {
+                m_rows.resize(std::size_t(pixels.width()) * std::size_t(rows));
+                auto *to = reinterpret_cast<uchar *>(m_rows.data());
+                for (int y = top; y < top + rows; ++y, to += rowBytes)
+                    std::memcpy(to, bits + y * stride + pixels.left() * qsizetype(sizeof(std::uint32_t)), rowBytes);
+                data = reinterpret_cast<const uchar *>(m_rows.data());
+            }
             xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, std::uint16_t(pixels.width()),
                           std::uint16_t(rows), std::int16_t(pixels.left()), std::int16_t(top), 0, m_depth,
-                          std::uint32_t(rowBytes * std::size_t(rows)),
-                          reinterpret_cast<const std::uint8_t *>(m_rows.data()));
+                          std::uint32_t(rowBytes * std::size_t(rows)), data);
         }
     }
     xcb_flush(m_connection);
