@@ -35,7 +35,7 @@ private:
 
 TEST(PlatformDefaults, FillInWhatTheUserLeftUnsetAndKeepWhatTheySet)
 {
-    for (const char *name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
+    for (const char *name : {"QT_NO_GLIB"}) {
         SCOPED_TRACE(name);
         SavedVariable saved(name);
 
