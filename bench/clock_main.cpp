@@ -3,7 +3,6 @@
 // X11 window; start it under an X server.
 #include "form1.h"
 #include "keepplaying.h"
-#include "platformdefaults.h"
 #include "statistics.h"
 #include "tapplication.h"
 
@@ -145,7 +144,6 @@ void measureClock(TForm1 &form)
 int main(int argc, char *argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    setPlatformDefaults();
     TApplication application(argc, argv);
     TForm1 form;
     form.show();

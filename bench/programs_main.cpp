@@ -72,7 +72,6 @@ void measureStepCost(const std::string &binaries, const std::string &other, int 
     std::vector<MeasuredProgram> programs = {
         {"xcb floor", {binaries + "/bench/kriblo_xcb_floor"}, "Xcb floor"},
         {"Kriblo", {binaries + "/bench/kriblo_playing"}, "Kriblo - Punktestand: 1"},
-        {"Kriblo on Qt's defaults", {binaries + "/bench/kriblo_playing", "--qt-defaults"}, "Kriblo - Punktestand: 1"},
         {"bare Qt repaint", {binaries + "/bench/bare_qt_repaint"}, "Bare Qt repaint"},
     };
     if (!other.empty())

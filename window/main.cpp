@@ -1,6 +1,5 @@
 #include "displaycheck.h"
 #include "form1.h"
-#include "platformdefaults.h"
 #include "tapplication.h"
 #include "windowicon.h"
 
@@ -15,7 +14,6 @@ int main(int argc, char *argv[])
     }
     display.applyPlatform();
 
-    setPlatformDefaults();
     TApplication application(argc, argv);
     // Qt has its own connection now; the server no longer depends on the check's.
     display.release();
