@@ -4,7 +4,6 @@
 #include "keepplaying.h"
 #include "tapplication.h"
 
-
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
