@@ -121,11 +121,18 @@ int main(int argc, char *argv[])
 
     if (!startupOnly)
         measureStepCost(binaries, other, rounds, seconds);
+    const StartedProgram kriblo{binaries + "/kriblo", "Kriblo - Punktestand: 1"};
     std::printf("\nStart-up and memory: median (min - max); ratio = Kriblo / bare Qt window\n\n");
     printRow("figure", "Kriblo", "bare Qt window", "ratio");
     printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
-    measureStartup(binaries + "/kriblo", binaries + "/bench/bare_qt_window", 30);
+    measureStartup(kriblo, {binaries + "/bench/bare_qt_window", "Bare Qt window"}, 30);
     measureFullScreenMemory(binaries + "/kriblo", binaries + "/bench/bare_qt_window", 5);
+    if (!other.empty()) {
+        std::printf("\nThe same beside the other build's game; ratio = this build / the other\n\n");
+        printRow("figure", "Kriblo", "other build", "ratio");
+        printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
+        measureStartup(kriblo, {other + "/kriblo", "Kriblo - Punktestand: 1"}, 30);
+    }
     std::printf("\n");
     return 0;
 }

@@ -44,20 +44,18 @@ std::string range(const Summary &summary)
 } // namespace
 
 // In turn, A B A B, so that both see the machine alike.
-void measureStartup(const std::string &kribloBinary, const std::string &bareBinary, int runs)
+void measureStartup(const StartedProgram &game, const StartedProgram &reference, int runs)
 {
     constexpr int MemoryRuns = 5;
-    const std::string kribloTitle = "Kriblo - Punktestand: 1";
-    const std::string bareTitle = "Bare Qt window";
     XvfbSession session;
     StartupRun kriblo, bare;
     for (int run = 0; run < runs - MemoryRuns; ++run) {
-        startOnce(session, kribloBinary, kribloTitle, kriblo);
-        startOnce(session, bareBinary, bareTitle, bare);
+        startOnce(session, game.binary, game.title, kriblo);
+        startOnce(session, reference.binary, reference.title, bare);
     }
     for (int run = 0; run < MemoryRuns; ++run) {
-        startOnce(session, kribloBinary, kribloTitle, kriblo, 3s);
-        startOnce(session, bareBinary, bareTitle, bare, 3s);
+        startOnce(session, game.binary, game.title, kriblo, 3s);
+        startOnce(session, reference.binary, reference.title, bare, 3s);
     }
     const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
     printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each", range(startK),

@@ -2,9 +2,16 @@
 
 #include <string>
 
-// The game's start-up and memory beside a bare Qt window's, started in turn
+// A program started for its start-up, known by its window's title.
+struct StartedProgram
+{
+    std::string binary;
+    std::string title;
+};
+
+// The game's start-up and memory beside another program's, started in turn
 // under one X server; prints the table's rows.
-void measureStartup(const std::string &kribloBinary, const std::string &bareBinary, int runs);
+void measureStartup(const StartedProgram &kriblo, const StartedProgram &reference, int runs);
 
 // Memory of the game and of a bare Qt window, each resized to fill a
 // 3840 x 2160 screen, started in turn; prints the table's rows.
