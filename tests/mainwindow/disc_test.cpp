@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double Pi = 3.14159265358979323846;
+
 struct Size
 {
     int penWidth;
@@ -75,7 +77,7 @@ TEST(Disc, IsRoundAndSymmetric)
         // Three pixels across make a square; from four on, the corners go.
         if (size.across >= 4) {
             EXPECT_LT(rows.front().right - rows.front().left, size.across);
-            EXPECT_NEAR(pixels, M_PI * size.across * size.across / 4, size.across);
+            EXPECT_NEAR(pixels, Pi * size.across * size.across / 4, size.across);
         }
     }
 }
