@@ -136,6 +136,23 @@ void BrowserPage::onTick(void *page)
         ticked();
 }
 
+void BrowserPage::atNextFrame(std::function<void()> callback)
+{
+    const bool requested = bool(m_nextFrame);
+    m_nextFrame = std::move(callback);
+    if (m_nextFrame && !requested)
+        emscripten_request_animation_frame(onFrame, this);
+}
+
+EM_BOOL BrowserPage::onFrame(double, void *page)
+{
+    auto callback = std::move(static_cast<BrowserPage *>(page)->m_nextFrame);
+    static_cast<BrowserPage *>(page)->m_nextFrame = nullptr;
+    if (callback)
+        callback();
+    return EM_FALSE;
+}
+
 Desktop BrowserPage::viewport() const
 {
     return {0, 0, viewportWidth(), viewportHeight()};

@@ -2,6 +2,8 @@
 
 #include "page.h"
 
+#include <emscripten/html5.h>
+
 // The page the game is played in: the play area, a <canvas> in a box the
 // player resizes by its grip, the page's title, and the browser's keys,
 // timers and text. Its JavaScript side is the few lines in each call here.
@@ -13,6 +15,7 @@ public:
     void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) override;
     bool startTicking(std::uint32_t milliseconds) override;
     void stopTicking() override;
+    void atNextFrame(std::function<void()> callback) override;
     Desktop viewport() const override;
     double devicePixelRatio() const override;
     void placePlayArea(PixelPoint corner, int width, int height) override;
@@ -26,9 +29,11 @@ public:
 
 private:
     static void onTick(void *page);
+    static EM_BOOL onFrame(double time, void *page);
 
     KeyListener m_keyDown;
     ResizeListener m_resized;
     TickListener m_ticked;
+    std::function<void()> m_nextFrame;
     long m_interval = 0;
 };

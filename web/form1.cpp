@@ -21,7 +21,6 @@ TForm1::TForm1(Page &page)
 {
     Form1 = this;
     Timer1.setInterval(Timer1Interval);
-    Timer1.setActive(true);
     FormCreate();
     // Last: a form that could not be made must not be reached by the page's events.
     m_page.listen([this](const std::string &key) { return keyDown(key); },
@@ -32,6 +31,7 @@ TForm1::TForm1(Page &page)
 TForm1::~TForm1()
 {
     m_page.listen(nullptr, nullptr, nullptr);
+    m_page.atNextFrame(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -58,8 +58,16 @@ void TForm1::Timer1Timer()
 
 void TForm1::show()
 {
+    const bool first = !m_firstShow.happened();
     m_firstShow([this] { m_surface.clear(); }, [this] { placeInPageCentre(); });
     runAndShow([] {});
+    // A desktop window paints itself before its message loop brings the
+    // first tick; a browser draws the page whenever it comes round to it,
+    // which on a busy machine is later than the first tick. Timer1 starts
+    // as the page is first drawn, so that the plain white picture is seen
+    // before the first step, as on the desktop.
+    if (first)
+        m_page.atNextFrame([this] { runAndShow([this] { Timer1.setActive(true); }); });
 }
 
 template<typename Handler>

@@ -30,6 +30,9 @@ public:
     // the first one period from now; false when the browser gives none.
     virtual bool startTicking(std::uint32_t milliseconds) = 0;
     virtual void stopTicking() = 0;
+    // Calls it once, as the browser next draws the page; none calls a
+    // callback taken back by an empty one.
+    virtual void atNextFrame(std::function<void()> callback) = 0;
 
     // The part of the page the browser shows, and its device pixels per CSS pixel.
     virtual Desktop viewport() const = 0;

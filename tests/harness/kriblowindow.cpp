@@ -1,5 +1,6 @@
 #include "kriblowindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -55,8 +56,11 @@ KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &s
 KribloWindow::~KribloWindow()
 {
     m_process.reset();
+    // The browser's helpers may still be writing there as they end; what
+    // they leave is left in /tmp.
+    std::error_code ignored;
     if (!m_profileFolder.empty())
-        std::filesystem::remove_all(m_profileFolder);
+        std::filesystem::remove_all(m_profileFolder, ignored);
 }
 
 QRect KribloWindow::windowArea() const
@@ -105,26 +109,30 @@ void KribloWindow::start(std::vector<std::string> command, std::map<std::string,
         m_window = 0;
 }
 
-// The page shows its colour everywhere until the play area is placed; the
-// first pixel of another colour, reading from the top, is its corner, since
-// the grip lies below and right of it.
+// The page shows its colour everywhere until the play area is placed,
+// centred in it; then the first pixel of another colour, reading from the
+// top, is its corner, since the grip lies below and right of it. Only the
+// page's centre is watched until then, so that the browser's X server is
+// not kept busy handing over the whole window again and again.
 bool KribloWindow::findPlayArea(std::chrono::milliseconds timeout)
 {
+    const QRgb pageColour = PageColour.rgb();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
         const QRect page = windowArea();
-        const QImage image = m_session.grab(page);
-        if (!image.isNull() && image.pixelColor(0, 0) == PageColour) {
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    if (image.pixelColor(x, y) != PageColour) {
-                        m_playAreaCorner = page.topLeft() + QPoint(x, y);
-                        return true;
-                    }
+        const QImage centre = m_session.grab(QRect(page.center(), QSize(1, 1)));
+        if (!centre.isNull() && centre.pixel(0, 0) != pageColour) {
+            const QImage image = m_session.grab(page);
+            for (int y = 0; !image.isNull() && image.pixel(0, 0) == pageColour && y < image.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                const auto *other = std::find_if(row, row + image.width(), [&](QRgb pixel) { return pixel != pageColour; });
+                if (other != row + image.width()) {
+                    m_playAreaCorner = page.topLeft() + QPoint(int(other - row), y);
+                    return true;
                 }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline && m_process->running());
     return false;
 }

@@ -32,6 +32,7 @@ public:
         return givesTimers;
     }
     void stopTicking() override { ticking = false; }
+    void atNextFrame(std::function<void()> callback) override { m_nextFrame = std::move(callback); }
 
     Desktop viewport() const override { return {0, 0, 1024, 768}; }
     double devicePixelRatio() const override { return ratio; }
@@ -65,7 +66,15 @@ public:
         if (ticking && m_ticked)
             m_ticked();
     }
-    bool isListening() const { return bool(m_keyDown) || bool(m_resized) || bool(m_ticked); }
+    // The browser draws the page.
+    void drawFrame()
+    {
+        auto callback = std::move(m_nextFrame);
+        m_nextFrame = nullptr;
+        if (callback)
+            callback();
+    }
+    bool isListening() const { return bool(m_keyDown) || bool(m_resized) || bool(m_ticked) || bool(m_nextFrame); }
 
     double ratio = 1.0;
     bool givesTimers = true;
@@ -80,4 +89,5 @@ private:
     KeyListener m_keyDown;
     ResizeListener m_resized;
     TickListener m_ticked;
+    std::function<void()> m_nextFrame;
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -28,6 +27,7 @@ protected:
     {
         form = std::make_unique<TForm1>(page);
         form->show();
+        page.drawFrame();
         form->game().FoodX = 350;
         form->game().FoodY = 50;
         page.shown.clear();
@@ -54,15 +54,14 @@ protected:
 
 // The first start draws while the play area is hidden, and none of that
 // is seen: the first picture shown is plain white, centred in the page,
-// while the title already shows the first food's score.
-TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePage)
+// while the title already shows the first food's score. Timer1 starts as
+// the browser first draws the page, so no step comes before it is seen.
+TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
 {
     FakePage page;
     TForm1 form(page);
     EXPECT_EQ(page.title, "Kriblo - Punktestand: 1");
     EXPECT_EQ(form.Timer1.Interval(), 295u);
-    EXPECT_TRUE(page.ticking);
-    EXPECT_EQ(page.period, 295u);
     EXPECT_TRUE(page.shown.empty());
 
     form.show();
@@ -71,6 +70,11 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePage)
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
     EXPECT_TRUE(isAllWhite(form.surface()));
+    EXPECT_FALSE(page.ticking);
+
+    page.drawFrame();
+    EXPECT_TRUE(page.ticking);
+    EXPECT_EQ(page.period, 295u);
 }
 
 // Twice as many device pixels as CSS pixels: the surface has all of them,
@@ -88,15 +92,24 @@ TEST(TForm1Start, HasADevicePixelForEachOfTheScreensOnADenseScreen)
     EXPECT_EQ(form.surface().height(), 400);
 }
 
-// A page that has no timer to give: the form cannot be made, and it leaves
-// nothing behind that a later key or tick could reach.
-TEST(TForm1Start, FailsWithoutATimerAndLeavesThePageAlone)
+// A page that has no timer to give: the player is told, and the game
+// waits for a key; a restart asks for the timer again.
+TEST(TForm1Start, ATimerRefusedAtTheFirstFrameIsShownAndTheGameGoesOn)
 {
     FakePage page;
     page.givesTimers = false;
+    TForm1 form(page);
+    form.show();
 
-    EXPECT_THROW({ TForm1 form(page); }, std::runtime_error);
-    EXPECT_FALSE(page.isListening());
+    page.drawFrame();
+
+    EXPECT_EQ(page.alerts, std::vector<std::string>{"No timers available"});
+    EXPECT_TRUE(page.pressKey("ArrowUp"));
+    EXPECT_EQ(form.game().Heading, HeadingUp);
+    page.givesTimers = true;
+    page.pressKey(" ");
+    EXPECT_TRUE(page.ticking);
+    EXPECT_EQ(page.alerts.size(), 1u);
 }
 
 TEST(TForm1End, StopsTheTimerAndListensNoMore)
@@ -225,6 +238,7 @@ TEST(TForm1OnADenseScreen, TheWallsLieWhereTheGamePutsThem)
         page.ratio = row.ratio;
         TForm1 form(page);
         form.show();
+        page.drawFrame();
         page.resizePlayArea(row.pixels, row.pixels, row.ratio);
 
         page.pressKey("ArrowRight");
