@@ -11,27 +11,39 @@ ProgramUnderTest linuxProgram()
     return {"Linux", {KRIBLO_BINARY}, {}, QPoint(0, 0), {"16x16", "32x32", "48x48"}, false};
 }
 
-std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor, QSize screen)
+std::vector<std::string> chromiumCommand(const std::string &browser, const std::string &page,
+                                         const std::string &scaleFactor, QSize screen)
 {
-#ifdef KRIBLO_PAGE
     // As root Chromium starts only without its sandbox; --test-type keeps
     // the bar that warns of that from pushing the page down. Chromium asks
     // nothing of the network on its own, and the window's size is given in
-    // CSS pixels. The profile folder is each start's own; KribloWindow
-    // makes it.
+    // CSS pixels.
     const QSize window = screen / std::stod(scaleFactor);
-    ProgramUnderTest page{name,
-                          {KRIBLO_BROWSER, "--app=file://" KRIBLO_PAGE, "--no-sandbox", "--test-type",
-                           "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                           "--disable-sync", "--force-device-scale-factor=" + scaleFactor, "--window-position=0,0",
-                           "--window-size=" + std::to_string(window.width()) + "," + std::to_string(window.height())},
-                          {},
-                          QPoint(),
-                          // The page's own icon, as Chromium offers it.
-                          {"16x16"},
-                          false,
-                          ProgramKind::Page};
-    return {page};
+    return {browser,
+            "--app=file://" + page,
+            "--no-sandbox",
+            "--test-type",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--force-device-scale-factor=" + scaleFactor,
+            "--window-position=0,0",
+            "--window-size=" + std::to_string(window.width()) + "," + std::to_string(window.height())};
+}
+
+std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor, QSize screen)
+{
+#ifdef KRIBLO_PAGE
+    // KribloWindow makes the profile folder.
+    return {{name,
+             chromiumCommand(KRIBLO_BROWSER, KRIBLO_PAGE, scaleFactor, screen),
+             {},
+             QPoint(),
+             // The page's own icon, as Chromium offers it.
+             {"16x16"},
+             false,
+             ProgramKind::Page}};
 #else
     (void)name, (void)scaleFactor, (void)screen;
     return {};

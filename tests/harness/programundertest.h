@@ -38,6 +38,11 @@ struct ProgramUnderTest
 void PrintTo(const ProgramUnderTest &program, std::ostream *out);
 
 ProgramUnderTest linuxProgram();
+// Chromium showing a page from disk in a window of its own, with so many
+// device pixels to a CSS pixel, the window filling a screen of that size.
+// The profile folder is each start's own, and added by whoever starts it.
+std::vector<std::string> chromiumCommand(const std::string &browser, const std::string &page,
+                                         const std::string &scaleFactor, QSize screen);
 // The page in Chromium with so many device pixels to a CSS pixel, its
 // window filling a screen of that size, if this test program was given it.
 std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor,

@@ -28,6 +28,7 @@ public:
     ~XvfbSession();
 
     const std::string &display() const { return m_display; }
+    pid_t serverPid() const { return m_server->pid(); }
 
     // The first mapped top-level window with exactly this title, or 0.
     unsigned long findWindow(const std::string &title,
