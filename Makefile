@@ -43,7 +43,7 @@ BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all run test build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
-	screenshot soak fuzz bench bench-deps windows windows-deps web web-deps web-bench-deps
+	screenshot soak fuzz bench bench-deps windows windows-deps web web-deps web-bench
 
 all: build
 
@@ -74,10 +74,6 @@ bench: bench-deps
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
 	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR)
-	cmake -S . -B $(WEB_BENCH_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-		-DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
-	cmake --build $(WEB_BENCH_DIR) -j $(JOBS)
-	./$(RELEASE_DIR)/bench/kriblo_bench_pages ./$(WEB_BENCH_DIR)
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps
@@ -138,10 +134,18 @@ test-deps: build-deps
 
 bench-deps: build-deps
 	@./tools/install-packages $(BENCH_PACKAGES)
-# The page's part of make bench needs the page's build and Chromium.
-bench: web-bench-deps
-web-bench-deps: web-deps
+# The page's part of make bench: the game kept playing in Chromium beside
+# a bare page, and crashed beside an idle one, the pages built with
+# emscripten in a tree of their own.
+bench: web-bench
+web-bench: bench-deps web-deps
 	@./tools/install-packages chromium
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target kriblo_bench_pages
+	cmake -S . -B $(WEB_BENCH_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(WEB_BENCH_DIR) -j $(JOBS)
+	./$(RELEASE_DIR)/bench/kriblo_bench_pages ./$(WEB_BENCH_DIR)
 
 windows-deps:
 	@./tools/install-packages $(WINDOWS_PACKAGES)

@@ -28,6 +28,7 @@ public:
     ~XvfbSession();
 
     const std::string &display() const { return m_display; }
+    // The X server's own process, whose work for its clients a bench counts.
     pid_t serverPid() const { return m_server->pid(); }
 
     // The first mapped top-level window with exactly this title, or 0.
