@@ -5,7 +5,9 @@ BUILD_DIR ?= build
 SANITIZED_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 WINDOWS_DIR ?= build-windows
+WEB_DIR ?= build-web
 RELEASE_DIR ?= build-release
+WEB_BENCH_DIR ?= build-release-web
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_EVENTS ?= 10000000
@@ -30,30 +32,34 @@ HARNESS_PACKAGES := xvfb xauth xdotool
 # tests need them to see what a player on Windows would.
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils \
 	fonts-wine libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
-# To run every test, headless.
+# To build the browser's page and run its tests under node.
+WEB_PACKAGES := cmake make emscripten nodejs
+# To run every test, headless; the page is played in Chromium.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts \
-	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest
+	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest \
+	$(WEB_PACKAGES) chromium
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all run test build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
-	screenshot soak fuzz bench bench-deps windows windows-deps
+	screenshot soak fuzz bench bench-deps windows windows-deps web web-deps web-bench
 
 all: build
 
 run: build
 	./$(BUILD_DIR)/kriblo
 
-# Every test on the release build, then all but the packaging and Windows
-# ones again with AddressSanitizer and UndefinedBehaviorSanitizer, which do
-# not reach the Windows build. A run in which no test was found fails.
+# Every test on the release build, then all but the packaging, Windows and
+# browser ones again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# which reach neither the Windows build nor the page. A run in which no
+# test was found fails.
 test: build-tests sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure --no-tests=error -j $(JOBS) \
-		-LE 'packaging|windows'
+		-LE 'packaging|windows|web'
 
 # Millions of random events against the rules under the sanitizers, then
 # the real window for a minute of random keys at its fastest speed.
@@ -90,6 +96,7 @@ screenshot: build-tests
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot.png
 	ctest --test-dir $(BUILD_DIR) -R windows_wineprefix_ready --output-on-failure
 	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot-windows.png WindowsUnderWine
+	./$(BUILD_DIR)/tests/kriblo_screenshot docs/screenshot-web.png Page
 
 # The Debian package, as build/kriblo_VERSION_ARCH.deb.
 package: package-deps build
@@ -112,6 +119,13 @@ windows: windows-deps
 		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target kriblo
 
+# The browser's page, $(WEB_DIR)/kriblo.html: the whole game in one file
+# that fetches nothing, to open from disk or to serve from any web server.
+web: web-deps
+	cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(WEB_DIR) -j $(JOBS) --target kriblo_page
+
 build-deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
 
@@ -123,9 +137,24 @@ test-deps: build-deps
 
 bench-deps: build-deps
 	@./tools/install-packages $(BENCH_PACKAGES)
+# The page's part of make bench: the game kept playing in Chromium beside
+# a bare page, and crashed beside an idle one, the pages built with
+# emscripten in a tree of their own.
+bench: web-bench
+web-bench: bench-deps web-deps
+	@./tools/install-packages chromium
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target kriblo_bench_pages
+	cmake -S . -B $(WEB_BENCH_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(WEB_BENCH_DIR) -j $(JOBS)
+	./$(RELEASE_DIR)/bench/kriblo_bench_pages ./$(WEB_BENCH_DIR)
 
 windows-deps:
 	@./tools/install-packages $(WINDOWS_PACKAGES)
+
+web-deps:
+	@./tools/install-packages $(WEB_PACKAGES)
 
 fuzz-deps:
 	@./tools/install-packages cmake make $(FUZZ_PACKAGES)

@@ -31,18 +31,19 @@ void PrintTo(const PlayerSetup &setup, std::ostream *out)
     *out << setup.program.name << (setup.windowManager == WindowManager::Openbox ? "InOpenbox" : "");
 }
 
-std::vector<PlayerSetup> playerSetups()
+std::vector<PlayerSetup> playerSetups(const std::vector<ProgramUnderTest> &programs)
 {
     std::vector<PlayerSetup> setups;
     for (const WindowManager windowManager : {WindowManager::None, WindowManager::Openbox}) {
-        for (const ProgramUnderTest &program : programsUnderTest())
+        for (const ProgramUnderTest &program : programs)
             setups.push_back({program, windowManager});
     }
     return setups;
 }
 
-// Each test plays every build it was given, the Linux program and the
-// Windows one under Wine, each without and with a window manager.
+// Each test plays every build it was given, the Linux program, the Windows
+// one under Wine and the page in Chromium, each without and with a window
+// manager.
 class PlayerTest : public ::testing::TestWithParam<PlayerSetup>
 {
 protected:
@@ -57,12 +58,24 @@ protected:
         return game.waitForScreen(showsCrashText, 5s);
     }
 
+    bool isPage() const { return GetParam().program.kind == ProgramKind::Page; }
+
     KribloWindow game{GetParam().program, "1024x768x24", GetParam().windowManager};
+};
+
+// What a program with a window of its own does and a page cannot: its
+// window ends the program when closed, and is resized as a whole. The
+// page's play area has a grip of its own instead (PageTest).
+class DesktopPlayerTest : public PlayerTest
+{
 };
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(playerSetups()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(playerSetups(programsUnderTest())),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DesktopPlayerTest, ::testing::ValuesIn(playerSetups(desktopProgramsUnderTest())),
+                         ::testing::PrintToStringParamName());
 
 // Steps leave the snake on screen for good, so a plain white picture can
 // only be seen before the first one.
@@ -70,6 +83,13 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
 {
     EXPECT_TRUE(isAllWhite(game.waitForScreen(isAllWhite, 2s)));
     EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
+    if (isPage()) {
+        // A page has no place on the desktop; its play area is centred in the page.
+        const QRect page = game.windowArea();
+        const QPoint corner((page.width() - 400) / 2, (page.height() - 400) / 2);
+        EXPECT_EQ(game.clientArea(), QRect(page.topLeft() + corner, QSize(400, 400)));
+        return;
+    }
     // The outer corner is placed by the client size, so the frame sits slightly off centre.
     const QPoint outerCorner((1024 - 400) / 2, (768 - 400) / 2);
     EXPECT_EQ(game.clientArea(), QRect(outerCorner + game.clientOffset(), QSize(400, 400)));
@@ -131,7 +151,8 @@ TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
     const QImage crashed = crashAtOnce();
     ASSERT_TRUE(showsCrashText(crashed));
 
-    game.key("a Escape Return F1 Tab shift+Down ctrl+Up");
+    // F1 and Tab belong to the browser: help, and moving the focus.
+    game.key(isPage() ? "a Escape Return shift+Down ctrl+Up" : "a Escape Return F1 Tab shift+Down ctrl+Up");
     std::this_thread::sleep_for(700ms);
     EXPECT_EQ(game.screen(), crashed);
 
@@ -139,7 +160,7 @@ TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
     EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
 }
 
-TEST_P(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
+TEST_P(DesktopPlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
     game.session().requestClose(game.window());
 
@@ -147,7 +168,7 @@ TEST_P(PlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
     EXPECT_EQ(game.process().standardError(), "");
 }
 
-TEST_P(PlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
+TEST_P(DesktopPlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
 {
     const std::string window = std::to_string(game.window());
     // The whole desktop, as maximising would make it: less the window
@@ -216,7 +237,7 @@ class DenseScreenTest : public ::testing::TestWithParam<ProgramUnderTest>
 
 // Only a build given a dense screen of its own has these.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DenseScreenTest);
-INSTANTIATE_TEST_SUITE_P(, DenseScreenTest, ::testing::ValuesIn(denseScreenWindowsPrograms()),
+INSTANTIATE_TEST_SUITE_P(, DenseScreenTest, ::testing::ValuesIn(denseScreenPrograms()),
                          ::testing::PrintToStringParamName());
 
 // At 192 dots per inch the game keeps its size in its own pixels, drawn at

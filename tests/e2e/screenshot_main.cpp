@@ -25,7 +25,7 @@ std::optional<ProgramUnderTest> programNamed(const char *name)
 int main(int argc, char *argv[])
 {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [Linux|WindowsUnderWine]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [Linux|WindowsUnderWine|Page]\n", argv[0]);
         return 2;
     }
     const std::optional<ProgramUnderTest> program = programNamed(argc == 3 ? argv[2] : "Linux");

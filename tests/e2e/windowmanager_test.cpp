@@ -50,16 +50,27 @@ protected:
     KribloWindow game{GetParam(), "1024x768x24", WindowManager::Openbox};
 };
 
+// What a window manager does to a program's own window and a page in a
+// browser's window does not follow: the page has no place of its own on
+// the desktop, its play area keeps its size whatever the window's, a
+// browser slows the timers of a page it hides to about one tick a second,
+// and closing the window ends the browser, not the game.
+class DesktopWindowManagerTest : public WindowManagerTest
+{
+};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, WindowManagerTest, ::testing::ValuesIn(programsUnderTest()),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DesktopWindowManagerTest, ::testing::ValuesIn(desktopProgramsUnderTest()),
                          ::testing::PrintToStringParamName());
 
 // The client size is centred and the outer corner put there, so the frame
 // sits slightly off centre and the client area inset by it. Where the
 // program's own frame and the window manager's differ, as under Wine, the
 // window manager's frame corner moves by the difference.
-TEST_P(WindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
+TEST_P(DesktopWindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
 {
     const QRect frame = game.frameArea();
     const QRect client = game.clientArea();
@@ -83,7 +94,7 @@ TEST_P(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 
 // Thirty steps of at most 295 ms take the snake from its start to the
 // bottom wall; minimised for well over that, it must have met it unseen.
-TEST_P(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
+TEST_P(DesktopWindowManagerTest, MinimisedTheGameGoesOnUnseen)
 {
     ASSERT_TRUE(askUntil([&] { game.session().minimise(game.window()); },
                          [&] { return game.session().isMinimised(game.window()); }));
@@ -101,7 +112,7 @@ TEST_P(WindowManagerTest, MinimisedTheGameGoesOnUnseen)
     EXPECT_EQ(game.clientArea().size(), QSize(400, 400));
 }
 
-TEST_P(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
+TEST_P(DesktopWindowManagerTest, MaximisedAndRestoredTheWallsFollow)
 {
     ASSERT_TRUE(askUntil([&] { game.session().setMaximised(game.window(), true); },
                          [&] { return game.clientArea().height() > 600; }));
@@ -124,7 +135,7 @@ TEST_P(WindowManagerTest, MaximisedAndRestoredTheWallsFollow)
     EXPECT_EQ(game.process().standardError(), "");
 }
 
-TEST_P(WindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
+TEST_P(DesktopWindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
 {
     ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
 

@@ -1,6 +1,9 @@
 #include "kriblowindow.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -9,12 +12,30 @@ constexpr int SegmentsInGame = 10;
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
 constexpr std::chrono::seconds FirstShowTimeout(30);
 
+// The screen's width and height from Xvfb's "WxHxD".
+QSize screenPixels(const std::string &screenSize)
+{
+    const std::size_t by = screenSize.find('x');
+    return QSize(std::stoi(screenSize.substr(0, by)), std::stoi(screenSize.substr(by + 1)));
+}
+
+// How many pixels of a strip one pixel high or wide come before the page's colour.
+int runToPageColour(const QImage &pixels)
+{
+    int length = 0;
+    while (length < pixels.width() * pixels.height()
+           && pixels.pixelColor(length % pixels.width(), length / pixels.width()) != PageColour)
+        ++length;
+    return length;
+}
+
 } // namespace
 
 KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
                            const std::string &screenSize, const std::string &binary,
                            WindowManager windowManager)
     : m_session(screenSize, windowManager)
+    , m_screen(screenPixels(screenSize))
     , m_windowManager(windowManager)
 {
     start({binary}, std::move(environment));
@@ -23,11 +44,40 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
 KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &screenSize,
                            WindowManager windowManager)
     : m_session(screenSize, windowManager)
+    , m_screen(screenPixels(screenSize))
     , m_windowManager(windowManager)
     , m_ownClientOffset(program.clientOffset)
     , m_keepsClientPlaceInAnyFrame(program.keepsClientPlaceInAnyFrame)
+    , m_kind(program.kind)
 {
     start(program.command, program.environment);
+}
+
+KribloWindow::~KribloWindow()
+{
+    m_process.reset();
+    // The browser's helpers may still be writing there as they end; what
+    // they leave is left in /tmp.
+    std::error_code ignored;
+    if (!m_profileFolder.empty())
+        std::filesystem::remove_all(m_profileFolder, ignored);
+}
+
+QRect KribloWindow::windowArea() const
+{
+    // A browser may make its window a pixel larger than the screen.
+    return m_session.clientArea(m_window).intersected(QRect(QPoint(0, 0), m_screen));
+}
+
+QRect KribloWindow::clientArea() const
+{
+    if (m_kind == ProgramKind::Desktop)
+        return m_session.clientArea(m_window);
+    // Read along the top row and down the left column to the page's colour.
+    const QRect page = windowArea();
+    const QImage row = m_session.grab(QRect(m_playAreaCorner, QPoint(page.right(), m_playAreaCorner.y())));
+    const QImage column = m_session.grab(QRect(m_playAreaCorner, QPoint(m_playAreaCorner.x(), page.bottom())));
+    return QRect(m_playAreaCorner, QSize(runToPageColour(row), runToPageColour(column)));
 }
 
 QPoint KribloWindow::clientOffset() const
@@ -37,8 +87,15 @@ QPoint KribloWindow::clientOffset() const
     return frameInsets();
 }
 
-void KribloWindow::start(const std::vector<std::string> &command, std::map<std::string, std::string> environment)
+void KribloWindow::start(std::vector<std::string> command, std::map<std::string, std::string> environment)
 {
+    if (m_kind == ProgramKind::Page) {
+        char folder[] = "/tmp/kriblo-browser-XXXXXX";
+        if (!mkdtemp(folder))
+            throw std::runtime_error("cannot make a folder for the browser's profile");
+        m_profileFolder = folder;
+        command.push_back("--user-data-dir=" + m_profileFolder);
+    }
     environment.merge(displayEnvironment(m_session));
     m_process = std::make_unique<ChildProcess>(command, environment);
     // Found by the caption's unchanging start: the snake may eat before the
@@ -48,6 +105,36 @@ void KribloWindow::start(const std::vector<std::string> &command, std::map<std::
     do
         m_window = m_session.findWindowTitledFrom("Kriblo - Punktestand: ", std::chrono::milliseconds(200));
     while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
+    if (m_window && m_kind == ProgramKind::Page && !findPlayArea(FirstShowTimeout))
+        m_window = 0;
+}
+
+// The page shows its colour everywhere until the play area is placed,
+// centred in it; then the first pixel of another colour, reading from the
+// top, is its corner, since the grip lies below and right of it. Only the
+// page's centre is watched until then, so that the browser's X server is
+// not kept busy handing over the whole window again and again.
+bool KribloWindow::findPlayArea(std::chrono::milliseconds timeout)
+{
+    const QRgb pageColour = PageColour.rgb();
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        const QRect page = windowArea();
+        const QImage centre = m_session.grab(QRect(page.center(), QSize(1, 1)));
+        if (!centre.isNull() && centre.pixel(0, 0) != pageColour) {
+            const QImage image = m_session.grab(page);
+            for (int y = 0; !image.isNull() && image.pixel(0, 0) == pageColour && y < image.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                const auto *other = std::find_if(row, row + image.width(), [&](QRgb pixel) { return pixel != pageColour; });
+                if (other != row + image.width()) {
+                    m_playAreaCorner = page.topLeft() + QPoint(int(other - row), y);
+                    return true;
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline && m_process->running());
+    return false;
 }
 
 std::map<std::string, std::string> displayEnvironment(const XvfbSession &session)

@@ -19,6 +19,8 @@
 
 inline const QColor Maroon(128, 0, 0);
 inline const QColor Green(0, 128, 0);
+// The page's colour around the play area.
+inline const QColor PageColour(0x4a, 0x6a, 0x8a);
 
 // The real game in its own X server, seen and played only from outside.
 class KribloWindow
@@ -30,12 +32,19 @@ public:
                           WindowManager windowManager = WindowManager::None);
     explicit KribloWindow(const ProgramUnderTest &program, const std::string &screenSize = "1024x768x24",
                           WindowManager windowManager = WindowManager::None);
+    ~KribloWindow();
+    KribloWindow(const KribloWindow &) = delete;
+    KribloWindow &operator=(const KribloWindow &) = delete;
 
     XvfbSession &session() { return m_session; }
     ChildProcess &process() { return *m_process; }
     // 0 when no window with the game's caption appeared.
     unsigned long window() const { return m_window; }
-    QRect clientArea() const { return m_session.clientArea(m_window); }
+    // In screen coordinates; for a page, the play area on it.
+    QRect clientArea() const;
+    // The window's own client area, which for a page holds the whole page,
+    // as far as it lies on the screen.
+    QRect windowArea() const;
     QRect frameArea() const { return m_session.frameArea(m_window); }
     // From the window's outer corner, which the game places, to its client
     // area: across the window manager's frame where the frame's corner goes
@@ -51,12 +60,19 @@ public:
                          std::chrono::milliseconds timeout) const;
 
 private:
-    void start(const std::vector<std::string> &command, std::map<std::string, std::string> environment);
+    void start(std::vector<std::string> command, std::map<std::string, std::string> environment);
+    bool findPlayArea(std::chrono::milliseconds timeout);
 
     XvfbSession m_session;
+    QSize m_screen;
     WindowManager m_windowManager;
     QPoint m_ownClientOffset;
     bool m_keepsClientPlaceInAnyFrame = false;
+    ProgramKind m_kind = ProgramKind::Desktop;
+    // A page's browser profile, made for this start alone.
+    std::string m_profileFolder;
+    // Where the page put the play area's corner, which stays there.
+    QPoint m_playAreaCorner;
     std::unique_ptr<ChildProcess> m_process;
     unsigned long m_window = 0;
 };

@@ -11,7 +11,46 @@ ProgramUnderTest linuxProgram()
     return {"Linux", {KRIBLO_BINARY}, {}, QPoint(0, 0), {"16x16", "32x32", "48x48"}, false};
 }
 
-std::vector<ProgramUnderTest> programsUnderTest()
+std::vector<std::string> chromiumCommand(const std::string &browser, const std::string &page,
+                                         const std::string &scaleFactor, QSize screen)
+{
+    // As root Chromium starts only without its sandbox; --test-type keeps
+    // the bar that warns of that from pushing the page down. Chromium asks
+    // nothing of the network on its own, and the window's size is given in
+    // CSS pixels.
+    const QSize window = screen / std::stod(scaleFactor);
+    return {browser,
+            "--app=file://" + page,
+            "--no-sandbox",
+            "--test-type",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--force-device-scale-factor=" + scaleFactor,
+            "--window-position=0,0",
+            "--window-size=" + std::to_string(window.width()) + "," + std::to_string(window.height())};
+}
+
+std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor, QSize screen)
+{
+#ifdef KRIBLO_PAGE
+    // KribloWindow makes the profile folder.
+    return {{name,
+             chromiumCommand(KRIBLO_BROWSER, KRIBLO_PAGE, scaleFactor, screen),
+             {},
+             QPoint(),
+             // The page's own icon, as Chromium offers it.
+             {"16x16"},
+             false,
+             ProgramKind::Page}};
+#else
+    (void)name, (void)scaleFactor, (void)screen;
+    return {};
+#endif
+}
+
+std::vector<ProgramUnderTest> desktopProgramsUnderTest()
 {
     std::vector<ProgramUnderTest> programs{linuxProgram()};
 #ifdef KRIBLO_WINDOWS_BINARY
@@ -33,17 +72,25 @@ std::vector<ProgramUnderTest> programsUnderTest()
     return programs;
 }
 
-std::vector<ProgramUnderTest> denseScreenWindowsPrograms()
+std::vector<ProgramUnderTest> programsUnderTest()
 {
+    std::vector<ProgramUnderTest> programs = desktopProgramsUnderTest();
+    for (ProgramUnderTest &page : pageInChromium("Page", "1", QSize(1024, 768)))
+        programs.push_back(std::move(page));
+    return programs;
+}
+
+std::vector<ProgramUnderTest> denseScreenPrograms()
+{
+    std::vector<ProgramUnderTest> programs = pageInChromium("PageAtTwiceTheDensity", "2", QSize(1600, 1200));
 #ifdef KRIBLO_WINDOWS_BINARY
     // Without a window manager only the client area is seen; its place is not checked here.
-    return {{"WindowsUnderWineAt192Dpi",
-             {KRIBLO_WINE_LOADER, KRIBLO_WINDOWS_BINARY},
-             {{"WINEPREFIX", KRIBLO_DENSE_WINEPREFIX}, {"WINEDEBUG", "-all"}},
-             QPoint(),
-             {},
-             true}};
-#else
-    return {};
+    programs.push_back({"WindowsUnderWineAt192Dpi",
+                        {KRIBLO_WINE_LOADER, KRIBLO_WINDOWS_BINARY},
+                        {{"WINEPREFIX", KRIBLO_DENSE_WINEPREFIX}, {"WINEDEBUG", "-all"}},
+                        QPoint(),
+                        {},
+                        true});
 #endif
+    return programs;
 }

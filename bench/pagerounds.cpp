@@ -1,0 +1,153 @@
+#include "pagerounds.h"
+
+#include "processfigures.h"
+#include "programundertest.h"
+#include "xvfbsession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Chromium's start is busy for a few seconds after its window shows.
+constexpr auto SettleTime = 5s;
+
+struct Running
+{
+    std::unique_ptr<XvfbSession> session;
+    std::string profile;
+    std::unique_ptr<ChildProcess> browser;
+};
+
+std::string profileFolder()
+{
+    char folder[] = "/tmp/kriblo-bench-browser-XXXXXX";
+    if (!mkdtemp(folder))
+        throw std::runtime_error("cannot make a folder for the browser's profile");
+    return folder;
+}
+
+pid_t parentOf(const std::filesystem::path &process)
+{
+    // The name in parentheses may hold spaces; the parent comes two fields after it.
+    std::ifstream stat(process / "stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos)
+        return 0;
+    char state = 0;
+    int parent = 0;
+    std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &parent);
+    return parent;
+}
+
+bool namesFolder(const std::filesystem::path &process, const std::string &folder)
+{
+    std::ifstream cmdline(process / "cmdline");
+    const std::string arguments((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    return arguments.find(folder) != std::string::npos;
+}
+
+// Every process of one Chromium: those below it, and its crash handlers,
+// which leave its tree but name its profile folder; then its X server.
+std::vector<pid_t> processesOf(const Running &running)
+{
+    std::map<pid_t, pid_t> parents;
+    std::vector<pid_t> result{running.browser->pid()};
+    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = std::stoi(name);
+        parents[pid] = parentOf(entry.path());
+        if (pid != running.browser->pid() && namesFolder(entry.path(), running.profile))
+            result.push_back(pid);
+    }
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        for (const auto &[pid, parent] : parents) {
+            if (parent == result[i] && std::find(result.begin(), result.end(), pid) == result.end())
+                result.push_back(pid);
+        }
+    }
+    result.push_back(running.session->serverPid());
+    return result;
+}
+
+std::map<pid_t, ProcessCounters> countersOf(const Running &running)
+{
+    std::map<pid_t, ProcessCounters> counters;
+    for (const pid_t pid : processesOf(running))
+        counters[pid] = processCounters(pid);
+    return counters;
+}
+
+// What all of them spent between the two readings; a process that came in
+// between counts from its start.
+ProcessCounters spent(const std::map<pid_t, ProcessCounters> &before, const std::map<pid_t, ProcessCounters> &after)
+{
+    ProcessCounters total;
+    for (const auto &[pid, counters] : after) {
+        const auto earlier = before.find(pid);
+        total.cpuSeconds += counters.cpuSeconds - (earlier == before.end() ? 0 : earlier->second.cpuSeconds);
+        total.wakeups += counters.wakeups - (earlier == before.end() ? 0 : earlier->second.wakeups);
+    }
+    return total;
+}
+
+} // namespace
+
+std::vector<PageCost> measurePages(const std::string &browser, const std::vector<MeasuredPage> &pages, int rounds,
+                                   std::chrono::seconds length)
+{
+    std::vector<PageCost> costs(pages.size());
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<Running> running(pages.size());
+        for (std::size_t turn = 0; turn < pages.size(); ++turn) {
+            const std::size_t i = (turn + std::size_t(round)) % pages.size();
+            running[i].session = std::make_unique<XvfbSession>();
+            running[i].profile = profileFolder();
+            std::vector<std::string> command = chromiumCommand(browser, pages[i].file, "1", QSize(1024, 768));
+            command.push_back("--user-data-dir=" + running[i].profile);
+            running[i].browser = std::make_unique<ChildProcess>(
+                command, std::map<std::string, std::string>{{"DISPLAY", running[i].session->display()}});
+        }
+        bool allUp = true;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (running[i].session->findWindow(pages[i].title, 30s) == 0) {
+                std::fprintf(stderr, "%s never showed its window\n", pages[i].label.c_str());
+                allUp = false;
+            } else if (!pages[i].keys.empty()) {
+                running[i].session->key(pages[i].keys);
+            }
+        }
+        if (allUp) {
+            std::this_thread::sleep_for(SettleTime);
+            std::vector<std::map<pid_t, ProcessCounters>> before;
+            for (const Running &entry : running)
+                before.push_back(countersOf(entry));
+            const auto start = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(length);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (std::size_t i = 0; i < running.size(); ++i) {
+                const ProcessCounters used = spent(before[i], countersOf(running[i]));
+                costs[i].cpuPercent.push_back(100.0 * used.cpuSeconds / seconds);
+                costs[i].wakeupsPerSecond.push_back(double(used.wakeups) / seconds);
+            }
+        }
+        for (Running &entry : running) {
+            entry.browser.reset();
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.profile, ignored);
+        }
+    }
+    return costs;
+}

@@ -1,0 +1,33 @@
+#include "outlinedrectangle.h"
+
+#include "windowgeometry.h"
+
+#include <algorithm>
+
+namespace {
+
+PixelRect onScreen(const PixelRect &area, double scale)
+{
+    return {toScreenPixels(area.left, scale), toScreenPixels(area.top, scale), toScreenPixels(area.right, scale),
+            toScreenPixels(area.bottom, scale)};
+}
+
+} // namespace
+
+OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth, double scale)
+{
+    const int width = std::max(penWidth, 1);
+    // An even band reaches one pixel further out than in, as an even dot does.
+    const int outward = width / 2;
+    const int inward = width - 1 - outward;
+    const PixelRect border{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (border.isEmpty())
+        return {};
+    const PixelRect outline{border.left - outward, border.top - outward, border.right + inward,
+                            border.bottom + inward};
+    PixelRect inside{border.left + inward + 1, border.top + inward + 1, border.right - outward - 1,
+                     border.bottom - outward - 1};
+    if (inside.isEmpty())
+        inside = {};
+    return {onScreen(outline, scale), onScreen(inside, scale)};
+}

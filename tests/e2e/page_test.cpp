@@ -1,0 +1,120 @@
+#include "kriblowindow.h"
+#include "qtprinting.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    return condition();
+}
+
+// The page in Chromium, as a player meets it on a plain screen and at a
+// zoom of 115 %.
+class PageTest : public ::testing::TestWithParam<ProgramUnderTest>
+{
+protected:
+    void SetUp() override { ASSERT_NE(game.window(), 0u) << "the page's window did not appear"; }
+
+    // Drags the grip outside the play area's lower-right corner, as a
+    // player resizes a window by its frame, until the play area has that
+    // size on the screen.
+    bool dragGripTo(QSize size)
+    {
+        const QRect area = game.clientArea();
+        const QPoint grip = area.topLeft() + QPoint(area.width(), area.height()) + QPoint(6, 6);
+        const QPoint target = grip + QPoint(size.width() - area.width(), size.height() - area.height());
+        const auto at = [](QPoint point) { return std::to_string(point.x()) + " " + std::to_string(point.y()); };
+        game.session().xdotool("mousemove " + at(grip) + " mousedown 1 sleep 0.1 mousemove " + at((grip + target) / 2)
+                               + " sleep 0.1 mousemove " + at(target) + " sleep 0.1 mouseup 1");
+        return waitFor([&] { return game.clientArea().size() == size; }, 5s);
+    }
+
+    KribloWindow game{GetParam(), "1024x768x24"};
+};
+
+class ZoomedPageTest : public PageTest
+{
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, PageTest, ::testing::ValuesIn(pageInChromium("Page", "1", QSize(1024, 768))),
+                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, ZoomedPageTest,
+                         ::testing::ValuesIn(pageInChromium("PageAt115Percent", "1.15", QSize(1024, 768))),
+                         ::testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PageTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedPageTest);
+
+// The grip resizes the play area while the game runs: the picture stays
+// where it is, the new area is white, and the walls follow. Shrunk to a
+// pixel, the game goes on and comes back when enlarged.
+TEST_P(PageTest, TheGripResizesThePlayAreaAndTheWallsFollow)
+{
+    game.key("space Left");
+    ASSERT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 5s)));
+
+    ASSERT_TRUE(dragGripTo(QSize(600, 250)));
+    const QImage enlarged = game.screen();
+    EXPECT_TRUE(showsCrashText(enlarged)) << "the picture is gone";
+    EXPECT_EQ(enlarged.pixelColor(500, 100), Qt::white);
+    EXPECT_EQ(enlarged.pixelColor(599, 249), Qt::white);
+
+    // Down from the start, the snake meets the new bottom wall at 250.
+    game.key("space");
+    const QImage crash = game.waitForScreen(
+        [](const QImage &image) { return showsCrashText(image) && image.pixelColor(150, 248) == Maroon; }, 15s);
+    EXPECT_EQ(crash.pixelColor(150, 248), Maroon);
+    EXPECT_EQ(crash.pixelColor(150, 230), Qt::black);
+
+    // The grip then covers what is left; the game goes on unseen.
+    ASSERT_TRUE(dragGripTo(QSize(1, 1)));
+    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(game.process().running());
+    ASSERT_TRUE(dragGripTo(QSize(400, 400)));
+    game.key("space");
+    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
+}
+
+// At 115 % the play area has 460 of the screen's pixels, which are the
+// game's 400 again: the snake meets the bottom wall at y = 400, its head's
+// upper part seen on the bottom edge, not a step earlier.
+TEST_P(ZoomedPageTest, TheWallsLieWhereTheGamePutsThem)
+{
+    EXPECT_EQ(game.clientArea().size(), QSize(460, 460));
+    game.key("space");
+
+    const auto headOnTheEdge = [](const QImage &image) {
+        return image.height() == 460 && image.pixelColor(173, 458) == Maroon;
+    };
+    const QImage crash = game.waitForScreen(headOnTheEdge, 20s);
+    ASSERT_TRUE(headOnTheEdge(crash));
+    EXPECT_EQ(crash.pixelColor(173, 437), Qt::black);
+    EXPECT_TRUE(showsCrashText(crash));
+}
+
+// The arrows and space are the game's: grown past the window, the page
+// does not scroll on them, and the play area stays where it was put.
+TEST_P(PageTest, ArrowsAndSpaceDoNotScrollThePage)
+{
+    // The grip, beyond the play area, then reaches past the page's edge.
+    const QPoint corner = game.clientArea().topLeft();
+    const QPoint farCorner = game.windowArea().bottomRight() - QPoint(4, 4);
+    dragGripTo(QSize(farCorner.x() - corner.x(), farCorner.y() - corner.y()));
+
+    game.key("Down Down space Down");
+    std::this_thread::sleep_for(500ms);
+
+    const QImage edge = game.session().grab(QRect(corner - QPoint(1, 1), QSize(2, 2)));
+    EXPECT_EQ(edge.pixelColor(0, 0), PageColour);
+    EXPECT_NE(edge.pixelColor(1, 1), PageColour) << "the page scrolled";
+}

@@ -1,0 +1,253 @@
+#include "fakepage.h"
+#include "form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The game's white, as the surface holds it.
+bool isAllWhite(const Surface &surface)
+{
+    for (int y = 0; y < surface.pixelHeight(); ++y) {
+        for (int x = 0; x < surface.pixelWidth(); ++x) {
+            if (surface.pixel(x, y) != clWhite)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A shown form on a page of its own, with the food kept out of the snake's way.
+class TForm1Test : public ::testing::Test
+{
+protected:
+    TForm1Test()
+    {
+        form = std::make_unique<TForm1>(page);
+        form->show();
+        page.drawFrame();
+        form->game().FoodX = 350;
+        form->game().FoodY = 50;
+        page.shown.clear();
+    }
+
+    // Steps right from the start until the game crashes, at most a hundred.
+    int stepsToTheRightWall()
+    {
+        page.pressKey(" ");
+        page.pressKey("ArrowRight");
+        int steps = 0;
+        while (page.ticking && steps < 100) {
+            page.tick();
+            ++steps;
+        }
+        return steps;
+    }
+
+    FakePage page;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+// The first start draws while the play area is hidden, and none of that
+// is seen: the first picture shown is plain white, centred in the page,
+// while the title already shows the first food's score. Timer1 starts as
+// the browser first draws the page, so no step comes before it is seen.
+TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
+{
+    FakePage page;
+    TForm1 form(page);
+    EXPECT_EQ(page.title, "Kriblo - Punktestand: 1");
+    EXPECT_EQ(form.Timer1.Interval(), 295u);
+    EXPECT_TRUE(page.shown.empty());
+
+    form.show();
+
+    EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
+    ASSERT_EQ(page.shown.size(), 1u);
+    EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
+    EXPECT_TRUE(isAllWhite(form.surface()));
+    EXPECT_FALSE(page.ticking);
+
+    page.drawFrame();
+    EXPECT_TRUE(page.ticking);
+    EXPECT_EQ(page.period, 295u);
+}
+
+// Twice as many device pixels as CSS pixels: the surface has all of them,
+// and the game still sees its 400 x 400.
+TEST(TForm1Start, HasADevicePixelForEachOfTheScreensOnADenseScreen)
+{
+    FakePage page;
+    page.ratio = 2.0;
+    TForm1 form(page);
+    form.show();
+
+    EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
+    EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, 800, 800}));
+    EXPECT_EQ(form.surface().width(), 400);
+    EXPECT_EQ(form.surface().height(), 400);
+}
+
+// A page that has no timer to give: the player is told, and the game
+// waits for a key; a restart asks for the timer again.
+TEST(TForm1Start, ATimerRefusedAtTheFirstFrameIsShownAndTheGameGoesOn)
+{
+    FakePage page;
+    page.givesTimers = false;
+    TForm1 form(page);
+    form.show();
+
+    page.drawFrame();
+
+    EXPECT_EQ(page.alerts, std::vector<std::string>{"No timers available"});
+    EXPECT_TRUE(page.pressKey("ArrowUp"));
+    EXPECT_EQ(form.game().Heading, HeadingUp);
+    page.givesTimers = true;
+    page.pressKey(" ");
+    EXPECT_TRUE(page.ticking);
+    EXPECT_EQ(page.alerts.size(), 1u);
+}
+
+TEST(TForm1End, StopsTheTimerAndListensNoMore)
+{
+    FakePage page;
+    {
+        TForm1 form(page);
+        form.show();
+    }
+    EXPECT_FALSE(page.ticking);
+    EXPECT_FALSE(page.isListening());
+    EXPECT_EQ(Form1, nullptr);
+}
+
+// The arrows and space are the game's, and the browser's own reaction to
+// them is held back; every other key is left to the browser.
+TEST_F(TForm1Test, KeysTheGameActsOnAreHeldBackFromTheBrowser)
+{
+    struct Row
+    {
+        const char *key;
+        bool held;
+        std::int32_t heading;
+    };
+    const Row rows[] = {
+        {"ArrowLeft", true, HeadingLeft}, {"ArrowUp", true, HeadingUp},    {"ArrowRight", true, HeadingRight},
+        {"ArrowDown", true, HeadingDown}, {"Tab", false, HeadingDown},    {"F5", false, HeadingDown},
+        {"a", false, HeadingDown},        {" ", true, HeadingDown},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.key);
+        form->game().Heading = HeadingDown;
+        EXPECT_EQ(page.pressKey(row.key), row.held);
+        EXPECT_EQ(form->game().Heading, row.heading);
+    }
+}
+
+// Only what a handler changed is copied to the page: nothing for a turn,
+// the whole play area for a restart's clearing rectangle.
+TEST_F(TForm1Test, ShowsWhatEachHandlerChanged)
+{
+    page.pressKey("ArrowUp");
+    EXPECT_TRUE(page.shown.empty());
+
+    page.pressKey(" ");
+    ASSERT_EQ(page.shown.size(), 1u);
+    EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
+}
+
+// A tick runs a step and shows the snake where it now lies, head and all.
+TEST_F(TForm1Test, ATickStepsTheSnakeAndShowsIt)
+{
+    page.tick();
+
+    EXPECT_EQ(form->game().SnakeY[0], 110);
+    EXPECT_EQ(form->surface().pixel(150, 110), clMaroon);
+    EXPECT_EQ(form->surface().pixel(150, 100), clBlack);
+    ASSERT_EQ(page.shown.size(), 1u);
+    const PixelRect area = page.shown[0].area;
+    EXPECT_TRUE(area.left <= 55 && area.top <= 94 && area.right >= 157 && area.bottom >= 117)
+        << area.left << ", " << area.top << ", " << area.right << ", " << area.bottom;
+}
+
+// Crashed, the timer is off and nothing runs; the crash text lies at
+// (100, 100) on the surface. Space brings the ticks back.
+TEST_F(TForm1Test, NothingTicksWhileCrashed)
+{
+    page.pressKey("ArrowLeft");
+    page.tick();
+
+    EXPECT_FALSE(page.ticking);
+    EXPECT_EQ(form->surface().pixel(100, 100), FakePage::TextPixel & 0xFFFFFF);
+    page.pressKey(" ");
+    EXPECT_TRUE(page.ticking);
+}
+
+// An error in a handler is shown to the player, and the game goes on: a
+// restart that found no timer can be tried again.
+TEST_F(TForm1Test, AHandlersErrorIsShownAndTheGameGoesOn)
+{
+    page.pressKey("ArrowLeft");
+    page.tick();
+    page.givesTimers = false;
+
+    EXPECT_TRUE(page.pressKey(" "));
+    EXPECT_EQ(page.alerts, std::vector<std::string>{"No timers available"});
+
+    page.givesTimers = true;
+    page.pressKey(" ");
+    EXPECT_TRUE(page.ticking);
+    page.tick();
+    EXPECT_EQ(form->game().SnakeY[0], 110);
+    EXPECT_EQ(page.alerts.size(), 1u);
+}
+
+// The play area made wider by its grip: the picture stays, the new area is
+// shown white, and the right wall moves out with it.
+TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
+{
+    EXPECT_EQ(stepsToTheRightWall(), 25);
+    page.shown.clear();
+
+    page.resizePlayArea(600, 400, 1.0);
+
+    EXPECT_EQ(form->surface().pixel(390, 100), clBlack) << "the crashed snake is still there";
+    ASSERT_EQ(page.shown.size(), 1u);
+    EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 600, 400}));
+    EXPECT_EQ(page.shown[0].surfaceWidth, 600);
+    EXPECT_EQ(stepsToTheRightWall(), 45);
+}
+
+// On a dense screen the play area of 400 CSS pixels, as many device
+// pixels as the browser lays out, is the game's 400 again, so the wall
+// lies where the game puts it: the head crashes at x = 400, not a step
+// earlier, as it would where 458 pixels at 110 dots per inch read 399.
+TEST(TForm1OnADenseScreen, TheWallsLieWhereTheGamePutsThem)
+{
+    struct Row
+    {
+        double ratio;
+        int pixels;
+    };
+    for (const Row &row : {Row{1.15, 460}, Row{110 / 96.0, 458}, Row{1.25, 500}, Row{2.0, 800}}) {
+        SCOPED_TRACE(row.ratio);
+        FakePage page;
+        page.ratio = row.ratio;
+        TForm1 form(page);
+        form.show();
+        page.drawFrame();
+        page.resizePlayArea(row.pixels, row.pixels, row.ratio);
+
+        page.pressKey("ArrowRight");
+        int steps = 0;
+        while (page.ticking && steps < 100) {
+            page.tick();
+            ++steps;
+        }
+        EXPECT_EQ(steps, 25);
+        EXPECT_EQ(form.game().SnakeX[0], 400);
+    }
+}

@@ -1,0 +1,198 @@
+#include "browserpage.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+namespace {
+
+BrowserPage *listeningPage = nullptr;
+
+// Arrows and space arrive with or without Shift, Ctrl and Alt; answering
+// true keeps the browser from scrolling on them.
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
+{
+    const auto &listener = *static_cast<Page::KeyListener *>(page);
+    return listener && listener(event->key);
+}
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(int pixelWidth, int pixelHeight, double ratio)
+{
+    if (listeningPage)
+        listeningPage->reportResize(pixelWidth, pixelHeight, ratio);
+}
+
+// The size in device pixels as the browser lays it out, so that the
+// picture has exactly one of its pixels on each of the screen's.
+EM_JS(void, observePlayArea, (), {
+    new ResizeObserver(function(entries) {
+        const box = entries[entries.length - 1].devicePixelContentBoxSize[0];
+        _kribloPlayAreaResized(box.inlineSize, box.blockSize, window.devicePixelRatio);
+    }).observe(document.getElementById('picture'), {box : 'device-pixel-content-box'});
+});
+
+EM_JS(int, viewportWidth, (), { return document.documentElement.clientWidth; });
+EM_JS(int, viewportHeight, (), { return document.documentElement.clientHeight; });
+EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio; });
+
+EM_JS(void, placeBox, (int left, int top, int width, int height), {
+    const area = document.getElementById('play-area').style;
+    area.left = left + 'px';
+    area.top = top + 'px';
+    area.width = width + 'px';
+    area.height = height + 'px';
+    area.visibility = 'visible';
+});
+
+// A canvas sized anew loses its pixels, so then all of them are copied.
+EM_JS(void, putPixels, (const void *pixels, int width, int height, int left, int top, int right, int bottom), {
+    const canvas = document.getElementById('picture');
+    if (canvas.width != width || canvas.height != height) {
+        canvas.width = width;
+        canvas.height = height;
+        left = 0;
+        top = 0;
+        right = width;
+        bottom = height;
+    }
+    if (width == 0 || height == 0)
+        return;
+    const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+});
+
+EM_JS(void, setPageTitle, (const char *title), { document.title = UTF8ToString(title); });
+
+// 9 pt at 96 dots per inch, as the Linux build writes it.
+EM_JS(void, measureText, (const char *text, int *advance, int *height), {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = '12px sans-serif';
+    const metrics = context.measureText(UTF8ToString(text));
+    HEAP32[advance >> 2] = Math.round(metrics.width);
+    HEAP32[height >> 2] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+});
+
+EM_JS(void, renderText, (const char *text, double scale, void *pixels, int width, int height), {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.fillStyle = 'white';
+    context.fillRect(0, 0, width, height);
+    context.scale(scale, scale);
+    context.font = '12px sans-serif';
+    context.fillStyle = 'black';
+    const ascent = context.measureText(UTF8ToString(text)).fontBoundingBoxAscent;
+    context.fillText(UTF8ToString(text), 0, ascent);
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+});
+
+EM_JS(void, alertPlayer, (const char *message), { window.alert(UTF8ToString(message)); });
+
+BrowserPage::~BrowserPage()
+{
+    stopTicking();
+}
+
+void BrowserPage::listen(KeyListener keyDown, ResizeListener resized, TickListener ticked)
+{
+    m_keyDown = std::move(keyDown);
+    m_resized = std::move(resized);
+    m_ticked = std::move(ticked);
+    if (listeningPage == this)
+        return;
+    listeningPage = this;
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &m_keyDown, true, onKeyDown);
+    observePlayArea();
+}
+
+void BrowserPage::reportResize(int pixelWidth, int pixelHeight, double ratio) const
+{
+    if (m_resized)
+        m_resized(pixelWidth, pixelHeight, ratio);
+}
+
+bool BrowserPage::startTicking(std::uint32_t milliseconds)
+{
+    stopTicking();
+    m_interval = emscripten_set_interval(onTick, double(milliseconds), this);
+    return m_interval != 0;
+}
+
+void BrowserPage::stopTicking()
+{
+    if (m_interval != 0)
+        emscripten_clear_interval(m_interval);
+    m_interval = 0;
+}
+
+void BrowserPage::onTick(void *page)
+{
+    const auto &ticked = static_cast<BrowserPage *>(page)->m_ticked;
+    if (ticked)
+        ticked();
+}
+
+void BrowserPage::atNextFrame(std::function<void()> callback)
+{
+    const bool requested = bool(m_nextFrame);
+    m_nextFrame = std::move(callback);
+    if (m_nextFrame && !requested)
+        emscripten_request_animation_frame(onFrame, this);
+}
+
+EM_BOOL BrowserPage::onFrame(double, void *page)
+{
+    auto callback = std::move(static_cast<BrowserPage *>(page)->m_nextFrame);
+    static_cast<BrowserPage *>(page)->m_nextFrame = nullptr;
+    if (callback)
+        callback();
+    return EM_FALSE;
+}
+
+Desktop BrowserPage::viewport() const
+{
+    return {0, 0, viewportWidth(), viewportHeight()};
+}
+
+double BrowserPage::devicePixelRatio() const
+{
+    return pageDevicePixelRatio();
+}
+
+void BrowserPage::placePlayArea(PixelPoint corner, int width, int height)
+{
+    placeBox(corner.x, corner.y, width, height);
+}
+
+void BrowserPage::showPixels(const Surface &surface, const PixelRect &area)
+{
+    putPixels(surface.pixels(), surface.pixelWidth(), surface.pixelHeight(), area.left, area.top, area.right,
+              area.bottom);
+}
+
+void BrowserPage::setTitle(const std::string &title)
+{
+    setPageTitle(title.c_str());
+}
+
+TextImage BrowserPage::drawText(const std::string &text, double scale)
+{
+    TextImage image;
+    int height = 0;
+    measureText(text.c_str(), &image.advance, &height);
+    image.pixelWidth = toScreenPixels(image.advance, scale);
+    image.pixelHeight = toScreenPixels(height, scale);
+    image.pixels.resize(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight));
+    if (!image.pixels.empty())
+        renderText(text.c_str(), scale, image.pixels.data(), image.pixelWidth, image.pixelHeight);
+    return image;
+}
+
+void BrowserPage::alert(const std::string &message)
+{
+    alertPlayer(message.c_str());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "firstshow.h"
+#include "page.h"
+#include "pagetimer.h"
+#include "snakegame.h"
+#include "steptimer.h"
+#include "surface.h"
+#include "surfaceservices.h"
+
+#include <cstdint>
+#include <string>
+
+// The main window in the browser: the play area on its page. Hosts the
+// game's surface, turns keys into Heading changes and restarts, and runs a
+// step on every tick of Timer1; after each, shows what changed.
+class TForm1
+{
+public:
+    explicit TForm1(Page &page);
+    ~TForm1();
+    TForm1(const TForm1 &) = delete;
+    TForm1 &operator=(const TForm1 &) = delete;
+
+    void FormCreate();
+    // Takes the key table's code of the key alone, whatever modifiers are held.
+    void FormKeyDown(std::uint16_t key);
+    void Timer1Timer();
+
+    // Clears the picture and centres the play area in the page at its
+    // first show, then shows the picture.
+    void show();
+
+private:
+    Page &m_page;
+    // Before Timer1, which starts and stops it, and after it goes.
+    PageTimer m_systemTimer{m_page};
+
+public:
+    StepTimer Timer1{m_systemTimer};
+
+    SnakeGame &game() { return m_game; }
+    const Surface &surface() const { return m_surface; }
+
+private:
+    // Runs a handler; an error is shown to the player and the game goes on.
+    // Then shows what the handler changed.
+    template<typename Handler>
+    void runAndShow(Handler handler);
+    bool keyDown(const std::string &key);
+    void resized(int pixelWidth, int pixelHeight, double ratio);
+    void placeInPageCentre();
+
+    Surface m_surface;
+    SurfaceServices m_services;
+    SnakeGame m_game;
+    FirstShow m_firstShow;
+};
+
+// The one main window, set before anything in its construction needs it.
+extern TForm1 *Form1;

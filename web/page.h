@@ -1,0 +1,49 @@
+#pragma once
+
+#include "surface.h"
+#include "windowgeometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the main window asks of the page it lives in, in the page's CSS
+// pixels, which are the game's. The page is also where the browser's
+// events come from: keys, the play area's new sizes, the timer's ticks.
+// BrowserPage is the real page; the tests hand in one of their own.
+class Page
+{
+public:
+    // Answers whether the key was the game's, so that the browser's own
+    // reaction to it (scrolling) is held back, and only then.
+    using KeyListener = std::function<bool(const std::string &key)>;
+    // The play area's size in device pixels, and the device pixels per CSS pixel.
+    using ResizeListener = std::function<void(int pixelWidth, int pixelHeight, double ratio)>;
+    using TickListener = std::function<void()>;
+
+    virtual ~Page() = default;
+
+    // Hands each key pressed in the page, each new size of the play area and
+    // each tick of the timer to these from now on.
+    virtual void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) = 0;
+    // The browser's repeating timer, one at a time: ticks every period,
+    // the first one period from now; false when the browser gives none.
+    virtual bool startTicking(std::uint32_t milliseconds) = 0;
+    virtual void stopTicking() = 0;
+    // Calls it once, as the browser next draws the page; none calls a
+    // callback taken back by an empty one.
+    virtual void atNextFrame(std::function<void()> callback) = 0;
+
+    // The part of the page the browser shows, and its device pixels per CSS pixel.
+    virtual Desktop viewport() const = 0;
+    virtual double devicePixelRatio() const = 0;
+    // Puts the play area's top-left corner there and gives it that size.
+    virtual void placePlayArea(PixelPoint corner, int width, int height) = 0;
+    // Copies that area of the surface to the play area's <canvas>.
+    virtual void showPixels(const Surface &surface, const PixelRect &area) = 0;
+    virtual void setTitle(const std::string &title) = 0;
+    // The text in the browser's sans-serif at 12 px, black on white cells,
+    // with as many device pixels per CSS pixel as the scale says.
+    virtual TextImage drawText(const std::string &text, double scale) = 0;
+    virtual void alert(const std::string &message) = 0;
+};
