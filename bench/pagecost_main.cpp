@@ -12,22 +12,6 @@
 
 namespace {
 
-std::string withRange(const std::vector<double> &values, const char *pattern)
-{
-    const Summary summary = summarise(values);
-    const std::string number = format(pattern, summary.median);
-    return number + " (" + format(pattern, summary.min) + " - " + format(pattern, summary.max) + ")";
-}
-
-// Each round's figure over the reference's from the same round.
-std::vector<double> ratios(const std::vector<double> &figures, const std::vector<double> &reference)
-{
-    std::vector<double> result;
-    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
-        result.push_back(figures[i] / reference[i]);
-    return result;
-}
-
 void printPage(const std::string &label, const PageCost &cost, const PageCost &reference)
 {
     std::printf("| %-34s | %-22s | %-22s | %-22s |\n", label.c_str(), withRange(cost.cpuPercent, "%.2f").c_str(),

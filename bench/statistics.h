@@ -43,3 +43,20 @@ std::string format(const char *pattern, Values... values)
     std::snprintf(text, sizeof text, pattern, values...);
     return text;
 }
+
+// The median and, in brackets, the range.
+inline std::string withRange(const std::vector<double> &values, const char *pattern)
+{
+    const Summary summary = summarise(values);
+    const std::string number = format(pattern, summary.median);
+    return number + " (" + format(pattern, summary.min) + " - " + format(pattern, summary.max) + ")";
+}
+
+// Each round's figure over another's from the same round.
+inline std::vector<double> ratios(const std::vector<double> &figures, const std::vector<double> &reference)
+{
+    std::vector<double> result;
+    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
+        result.push_back(figures[i] / reference[i]);
+    return result;
+}
