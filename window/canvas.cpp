@@ -26,38 +26,62 @@ QPointF pixelCentre(QPoint p)
 
 } // namespace
 
-Canvas::Canvas()
-{
-    resize(QSize(0, 0));
-}
-
 void Canvas::resize(const QSize &size, qreal devicePixelRatio)
 {
     const QSize deviceSize = (QSizeF(size) * devicePixelRatio).toSize();
-    if (deviceSize == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
+    if (deviceSize == m_deviceSize && devicePixelRatio == m_ratio)
         return;
-
-    QImage resized(deviceSize, QImage::Format_RGB32);
-    resized.setDevicePixelRatio(devicePixelRatio);
-    // QImage memory starts uninitialised; whatever the old surface did not cover is white.
-    resized.fill(Qt::white);
-    if (!m_image.isNull() && !resized.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(QPointF(0, 0), m_image);
-    }
-    m_image = resized;
+    m_deviceSize = deviceSize;
+    m_ratio = devicePixelRatio;
     if (devicePixelRatio != m_stampRatio) {
         m_stamps.clear();
         m_lastStamp = nullptr;
         m_stampRatio = devicePixelRatio;
     }
+    if (m_image.isNull())
+        return;
+
+    QImage resized = whiteImage();
+    if (!resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(QPointF(0, 0), m_image);
+    }
+    m_image = resized;
     m_changes.touchAll();
 }
 
 void Canvas::clear()
 {
+    if (m_image.isNull())
+        return;
     m_image.fill(Qt::white);
     m_changes.touchAll();
+}
+
+const QImage &Canvas::image()
+{
+    makeSurface();
+    return m_image;
+}
+
+bool Canvas::makeSurface()
+{
+    if (!m_image.isNull())
+        return true;
+    m_image = whiteImage();
+    // Counted as shown: the window has not painted since it had no surface,
+    // and paints this one whole when exposed.
+    m_changes.takeChangedRects(m_image);
+    return !m_image.isNull();
+}
+
+QImage Canvas::whiteImage() const
+{
+    QImage white(m_deviceSize, QImage::Format_RGB32);
+    white.setDevicePixelRatio(m_ratio);
+    // QImage memory starts uninitialised.
+    white.fill(Qt::white);
+    return white;
 }
 
 void Canvas::setPenWidth(int width)
@@ -75,7 +99,7 @@ void Canvas::lineTo(int x, int y)
     const QPoint from = m_penPosition;
     const QPoint to(x, y);
     m_penPosition = to;
-    if (m_image.isNull())
+    if (!makeSurface())
         return;
     const QRect area = toQRect(lineArea({from.x(), from.y()}, {x, y}, m_penWidth));
     // Two pixels wide, QPainter's dot depends on where it falls; wider ones do not.
@@ -110,7 +134,7 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    if (m_image.isNull())
+    if (!makeSurface())
         return;
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     m_changes.touch(toDevicePixels(toQRect(rectangleArea(x1, y1, x2, y2, m_penWidth))), m_image);
@@ -129,7 +153,7 @@ void Canvas::textOut(int x, int y, const QString &text)
     const QFontMetrics metrics(font);
     const QRect cells(x, y, metrics.horizontalAdvance(text), metrics.height());
     m_penPosition = QPoint(x + cells.width(), y);
-    if (m_image.isNull())
+    if (!makeSurface())
         return;
     // drawText places the baseline; the cells begin at the top-left corner.
     const QPoint baseline(x, y + metrics.ascent());
@@ -171,14 +195,12 @@ QRegion Canvas::takeChangedArea()
 
 QRect Canvas::toDevicePixels(const QRect &area) const
 {
-    const qreal ratio = m_image.devicePixelRatio();
-    if (ratio == 1.0)
+    if (m_ratio == 1.0)
         return area;
-    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+    return QRectF(QPointF(area.topLeft()) * m_ratio, QSizeF(area.size()) * m_ratio).toAlignedRect();
 }
 
 QRect Canvas::toLogical(const QRect &devicePixels) const
 {
-    const qreal ratio = m_image.devicePixelRatio();
-    return QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio).toAlignedRect();
+    return QRectF(QPointF(devicePixels.topLeft()) / m_ratio, QSizeF(devicePixels.size()) / m_ratio).toAlignedRect();
 }

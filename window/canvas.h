@@ -14,12 +14,15 @@
 
 // The window's drawing surface: a QImage that the window paints itself from.
 // A ChangeTracker tells which pixels the window still has to show.
+//
+// The pixels are made, white, when first drawn on or read: the window is
+// mapped before anything needs them, and making them costs more of its start
+// than anything else of the game's (each page of a new image faults in on
+// its first write).
 class Canvas
 {
 public:
     using ChangeListener = ChangeTracker::ChangeListener;
-
-    Canvas();
 
     // Keeps what is drawn; area that is new is white. Sizes are in logical pixels.
     void resize(const QSize &size, qreal devicePixelRatio = 1.0);
@@ -42,7 +45,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString &text);
 
-    const QImage &image() const { return m_image; }
+    const QImage &image();
     QPoint penPosition() const { return m_penPosition; }
 
 private:
@@ -50,10 +53,15 @@ private:
     // text cells are filled with it.
     static constexpr QRgb BrushColor = qRgb(255, 255, 255);
 
+    // Whether there are pixels to draw on: none while the size is empty.
+    bool makeSurface();
+    QImage whiteImage() const;
     QRect toDevicePixels(const QRect &area) const;
     const DotStamp &dotStamp(int penWidth);
     QRect toLogical(const QRect &devicePixels) const;
 
+    QSize m_deviceSize;
+    qreal m_ratio = 1.0;
     QImage m_image;
     QPoint m_penPosition;
     int m_penWidth = 1;

@@ -46,9 +46,9 @@ void TForm1::FormCreate()
     // Qt composes every repaint off screen already, which is all double
     // buffering asks for; the window paints only from its surface.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The surface hears of the size when the window is shown: what the first
+    // start draws before then, the first show wipes anyway.
     resize(ClientWidth, ClientHeight);
-    // A hidden widget hears of its size only when shown; the surface needs it now.
-    followDevicePixelRatio();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

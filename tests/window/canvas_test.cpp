@@ -63,6 +63,28 @@ TEST_F(CanvasTest, NewSurfaceIsWhite)
     EXPECT_TRUE(allWhite(canvas.image()));
 }
 
+// The pixels are made when first needed, at the size last asked for, and a
+// clear before then has nothing to wipe. The window paints a new surface
+// whole, so only what is drawn on it counts as changed.
+TEST_F(CanvasTest, SurfaceMadeAtItsFirstDrawingIsWhiteAtTheLastSizeWithOnlyTheDrawingChanged)
+{
+    Canvas later;
+    later.resize(QSize(300, 300));
+    later.clear();
+    later.resize(QSize(120, 80));
+    later.takeChangedArea();
+
+    later.setPenWidth(11);
+    later.setPenColor(toQColor(clMaroon));
+    later.moveTo(60, 40);
+    later.lineTo(60, 40);
+
+    const QRect disc(QPoint(55, 35), QPoint(65, 45));
+    EXPECT_EQ(later.image().size(), QSize(120, 80));
+    EXPECT_EQ(paintedArea(later.image()), disc);
+    EXPECT_EQ(later.takeChangedArea().boundingRect(), disc);
+}
+
 // A move and a line to the same point mark a disc of the pen's width centred
 // on that pixel; an even width cannot be centred and leans one pixel right and down.
 TEST_F(CanvasTest, DotIsADiscOfThePenWidthOnItsCentre)

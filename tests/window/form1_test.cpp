@@ -81,6 +81,8 @@ TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
 
 TEST_F(Form1Test, TimerTickStepsTheSnake)
 {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Timer1Timer();
 
     EXPECT_EQ(form.game().SnakeX[0], 150);
