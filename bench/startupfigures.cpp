@@ -28,12 +28,16 @@ void startOnce(const XvfbSession &session, const std::string &binary, const std:
     if (!session.findWindow(title, 10s))
         return;
     run.startupMs.push_back(double(clock.nsecsElapsed()) / 1e6);
-    if (memoryAfter == 0ms)
-        return;
-    std::this_thread::sleep_for(memoryAfter);
-    const Memory memory = memoryOf(program.pid());
-    run.rssKb.push_back(memory.rssKb);
-    run.pssKb.push_back(memory.pssKb);
+    if (memoryAfter != 0ms) {
+        std::this_thread::sleep_for(memoryAfter);
+        const Memory memory = memoryOf(program.pid());
+        run.rssKb.push_back(memory.rssKb);
+        run.pssKb.push_back(memory.pssKb);
+    }
+    program.kill();
+    // The server tears the window down after the program has gone; the next
+    // start should not share the server with that.
+    std::this_thread::sleep_for(100ms);
 }
 
 std::string range(const Summary &summary)
@@ -43,20 +47,24 @@ std::string range(const Summary &summary)
 
 } // namespace
 
-// In turn, A B A B, so that both see the machine alike.
+// In turn, A B B A, so that both see the machine alike and each starts as
+// often first as second.
 void measureStartup(const StartedProgram &game, const StartedProgram &reference, int runs)
 {
     constexpr int MemoryRuns = 5;
     XvfbSession session;
     StartupRun kriblo, bare;
-    for (int run = 0; run < runs - MemoryRuns; ++run) {
-        startOnce(session, game.binary, game.title, kriblo);
-        startOnce(session, reference.binary, reference.title, bare);
-    }
-    for (int run = 0; run < MemoryRuns; ++run) {
-        startOnce(session, game.binary, game.title, kriblo, 3s);
-        startOnce(session, reference.binary, reference.title, bare, 3s);
-    }
+    const auto startBoth = [&](int run, std::chrono::milliseconds memoryAfter) {
+        if (run % 2 == 0)
+            startOnce(session, game.binary, game.title, kriblo, memoryAfter);
+        startOnce(session, reference.binary, reference.title, bare, memoryAfter);
+        if (run % 2 == 1)
+            startOnce(session, game.binary, game.title, kriblo, memoryAfter);
+    };
+    for (int run = 0; run < runs - MemoryRuns; ++run)
+        startBoth(run, 0ms);
+    for (int run = 0; run < MemoryRuns; ++run)
+        startBoth(run, 3s);
     const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
     printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each", range(startK),
              range(startB), format("%.2f", startK.median / startB.median));
