@@ -109,8 +109,9 @@ int main(int argc, char *argv[])
     std::printf("\nStart-up and memory: median (min - max); ratio = Kriblo / bare Qt window\n\n");
     printRow("figure", "Kriblo", "bare Qt window", "ratio");
     printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
-    measureStartup(kriblo, {binaries + "/bench/bare_qt_window", "Bare Qt window"}, 60);
-    measureFullScreenMemory(binaries + "/kriblo", binaries + "/bench/bare_qt_window", 5);
+    const StartedProgram bareWindow{binaries + "/bench/bare_qt_window", "Bare Qt window"};
+    measureStartup(kriblo, bareWindow, 60);
+    measureFullScreenMemory(kriblo, bareWindow, 5);
     if (!other.empty()) {
         std::printf("\nThe same beside the other build's game; ratio = this build / the other\n\n");
         printRow("figure", "Kriblo", "other build", "ratio");

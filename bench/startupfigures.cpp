@@ -40,11 +40,6 @@ void startOnce(const XvfbSession &session, const std::string &binary, const std:
     std::this_thread::sleep_for(100ms);
 }
 
-std::string range(const Summary &summary)
-{
-    return format("%.1f (%.1f - %.1f) ms", summary.median, summary.min, summary.max);
-}
-
 } // namespace
 
 // In turn, A B B A, so that both see the machine alike and each starts as
@@ -66,8 +61,9 @@ void measureStartup(const StartedProgram &game, const StartedProgram &reference,
     for (int run = 0; run < MemoryRuns; ++run)
         startBoth(run, 3s);
     const Summary startK = summarise(kriblo.startupMs), startB = summarise(bare.startupMs);
-    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each", range(startK),
-             range(startB), format("%.2f", startK.median / startB.median));
+    printRow("start-up to mapped window, " + std::to_string(startK.count) + " runs each",
+             withRange(kriblo.startupMs, "%.1f") + " ms", withRange(bare.startupMs, "%.1f") + " ms",
+             format("%.2f", startK.median / startB.median));
     const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
     const Summary pssK = summarise(kriblo.pssKb), pssB = summarise(bare.pssKb);
     printRow("RSS at 400 x 400, 3 s after start, " + std::to_string(rssK.count) + " runs each",
@@ -106,13 +102,13 @@ void resizeToTheScreen(const XvfbSession &session, const std::string &binary, co
 
 } // namespace
 
-void measureFullScreenMemory(const std::string &kribloBinary, const std::string &bareBinary, int runs)
+void measureFullScreenMemory(const StartedProgram &game, const StartedProgram &reference, int runs)
 {
     XvfbSession session(std::to_string(FullWidth) + "x" + std::to_string(FullHeight) + "x24");
     StartupRun kriblo, bare;
     for (int run = 0; run < runs; ++run) {
-        resizeToTheScreen(session, kribloBinary, "Kriblo - Punktestand: 1", kriblo);
-        resizeToTheScreen(session, bareBinary, "Bare Qt window", bare);
+        resizeToTheScreen(session, game.binary, game.title, kriblo);
+        resizeToTheScreen(session, reference.binary, reference.title, bare);
     }
     const Summary rssK = summarise(kriblo.rssKb), rssB = summarise(bare.rssKb);
     printRow("RSS resized to 3840 x 2160, " + std::to_string(rssK.count) + " runs each",

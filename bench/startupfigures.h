@@ -13,6 +13,6 @@ struct StartedProgram
 // under one X server; prints the table's rows.
 void measureStartup(const StartedProgram &kriblo, const StartedProgram &reference, int runs);
 
-// Memory of the game and of a bare Qt window, each resized to fill a
+// Memory of the game and of another program, each resized to fill a
 // 3840 x 2160 screen, started in turn; prints the table's rows.
-void measureFullScreenMemory(const std::string &kribloBinary, const std::string &bareBinary, int runs);
+void measureFullScreenMemory(const StartedProgram &kriblo, const StartedProgram &reference, int runs);
