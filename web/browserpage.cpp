@@ -5,6 +5,8 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <stdexcept>
+
 namespace {
 
 BrowserPage *listeningPage = nullptr;
@@ -14,80 +16,135 @@ BrowserPage *listeningPage = nullptr;
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
 {
     const auto &listener = *static_cast<Page::KeyListener *>(page);
-    return listener && listener(event->key);
+    return listener && listener(event->key, event->code);
+}
+
+// The text of the error the page's JavaScript raised last (pagecall.js).
+EM_JS(void, takePageError, (char *text, int size), { stringToUTF8(Module.kribloPageError, text, size); });
+
+// Each call below answers whether its JavaScript raised an error; this
+// throws it as the game's own.
+void check(bool failed)
+{
+    if (!failed)
+        return;
+    char text[512];
+    takePageError(text, sizeof text);
+    throw std::runtime_error(text);
 }
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(int pixelWidth, int pixelHeight, double ratio)
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(int width, int height, int pixelWidth, int pixelHeight,
+                                                           double ratio)
 {
     if (listeningPage)
-        listeningPage->reportResize(pixelWidth, pixelHeight, ratio);
+        listeningPage->reportResize({width, height, pixelWidth, pixelHeight, ratio});
 }
 
-// The size in device pixels as the browser lays it out, so that the
-// picture has exactly one of its pixels on each of the screen's.
-EM_JS(void, observePlayArea, (), {
-    new ResizeObserver(function(entries) {
-        const box = entries[entries.length - 1].devicePixelContentBoxSize[0];
-        _kribloPlayAreaResized(box.inlineSize, box.blockSize, window.devicePixelRatio);
-    }).observe(document.getElementById('picture'), {box : 'device-pixel-content-box'});
+// The size in CSS pixels and in device pixels as the browser lays it out,
+// so that the picture has exactly one of its pixels on each of the
+// screen's. Where the browser cannot tell the device pixels of a box, they
+// are the CSS size times the ratio, and a zoom, which changes the ratio
+// but not the CSS size, is no resize: the ratio is watched apart.
+EM_JS(bool, observePlayArea, (), {
+    return Module.kribloPageCall(function() {
+        const picture = document.getElementById('picture');
+        let seen = null;
+        const report = function() {
+            const ratio = window.devicePixelRatio;
+            const css = seen.contentRect;
+            const device = seen.devicePixelContentBoxSize;
+            _kribloPlayAreaResized(Math.round(css.width), Math.round(css.height),
+                                   device ? device[0].inlineSize : Math.round(css.width * ratio),
+                                   device ? device[0].blockSize : Math.round(css.height * ratio), ratio);
+        };
+        const observer = new ResizeObserver(function(entries) {
+            seen = entries[entries.length - 1];
+            report();
+        });
+        const watchRatio = function() {
+            matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function() {
+                watchRatio();
+                if (seen)
+                    report();
+            }, {once : true});
+        };
+        try {
+            observer.observe(picture, {box : 'device-pixel-content-box'});
+        } catch (unknownBox) {
+            observer.observe(picture);
+            watchRatio();
+        }
+    });
 });
 
 EM_JS(int, viewportWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(int, viewportHeight, (), { return document.documentElement.clientHeight; });
 EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio; });
 
-EM_JS(void, placeBox, (int left, int top, int width, int height), {
-    const area = document.getElementById('play-area').style;
-    area.left = left + 'px';
-    area.top = top + 'px';
-    area.width = width + 'px';
-    area.height = height + 'px';
-    area.visibility = 'visible';
+// The play area takes the place of the line that says the game could not start.
+EM_JS(bool, placeBox, (int left, int top, int width, int height), {
+    return Module.kribloPageCall(function() {
+        const area = document.getElementById('play-area').style;
+        area.left = left + 'px';
+        area.top = top + 'px';
+        area.width = width + 'px';
+        area.height = height + 'px';
+        area.visibility = 'visible';
+        document.getElementById('no-game').style.display = 'none';
+    });
 });
 
 // A canvas sized anew loses its pixels, so then all of them are copied.
-EM_JS(void, putPixels, (const void *pixels, int width, int height, int left, int top, int right, int bottom), {
-    const canvas = document.getElementById('picture');
-    if (canvas.width != width || canvas.height != height) {
-        canvas.width = width;
-        canvas.height = height;
-        left = 0;
-        top = 0;
-        right = width;
-        bottom = height;
-    }
-    if (width == 0 || height == 0)
-        return;
-    const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
-    canvas.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+EM_JS(bool, putPixels, (const void *pixels, int width, int height, int left, int top, int right, int bottom), {
+    return Module.kribloPageCall(function() {
+        const canvas = document.getElementById('picture');
+        if (canvas.width != width || canvas.height != height) {
+            canvas.width = width;
+            canvas.height = height;
+            left = 0;
+            top = 0;
+            right = width;
+            bottom = height;
+        }
+        if (width == 0 || height == 0)
+            return;
+        const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+        canvas.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+    });
 });
 
-EM_JS(void, setPageTitle, (const char *title), { document.title = UTF8ToString(title); });
+EM_JS(bool, setPageTitle, (const char *title), {
+    return Module.kribloPageCall(function() { document.title = UTF8ToString(title); });
+});
 
 // 9 pt at 96 dots per inch, as the Linux build writes it.
-EM_JS(void, measureText, (const char *text, int *advance, int *height), {
-    const context = document.createElement('canvas').getContext('2d');
-    context.font = '12px sans-serif';
-    const metrics = context.measureText(UTF8ToString(text));
-    HEAP32[advance >> 2] = Math.round(metrics.width);
-    HEAP32[height >> 2] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+EM_JS(bool, measureText, (const char *text, int *advance, int *height), {
+    return Module.kribloPageCall(function() {
+        const context = document.createElement('canvas').getContext('2d');
+        context.font = '12px sans-serif';
+        const metrics = context.measureText(UTF8ToString(text));
+        HEAP32[advance >> 2] = Math.round(metrics.width);
+        HEAP32[height >> 2] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    });
 });
 
-EM_JS(void, renderText, (const char *text, double scale, void *pixels, int width, int height), {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    context.fillStyle = 'white';
-    context.fillRect(0, 0, width, height);
-    context.scale(scale, scale);
-    context.font = '12px sans-serif';
-    context.fillStyle = 'black';
-    const ascent = context.measureText(UTF8ToString(text)).fontBoundingBoxAscent;
-    context.fillText(UTF8ToString(text), 0, ascent);
-    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+EM_JS(bool, renderText, (const char *text, double scale, void *pixels, int width, int height), {
+    return Module.kribloPageCall(function() {
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d');
+        context.fillStyle = 'white';
+        context.fillRect(0, 0, width, height);
+        context.scale(scale, scale);
+        context.font = '12px sans-serif';
+        context.fillStyle = 'black';
+        const ascent = context.measureText(UTF8ToString(text)).fontBoundingBoxAscent;
+        context.fillText(UTF8ToString(text), 0, ascent);
+        HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+    });
 });
 
 EM_JS(void, alertPlayer, (const char *message), { window.alert(UTF8ToString(message)); });
@@ -106,13 +163,13 @@ void BrowserPage::listen(KeyListener keyDown, ResizeListener resized, TickListen
         return;
     listeningPage = this;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &m_keyDown, true, onKeyDown);
-    observePlayArea();
+    check(observePlayArea());
 }
 
-void BrowserPage::reportResize(int pixelWidth, int pixelHeight, double ratio) const
+void BrowserPage::reportResize(const PlayAreaSize &size) const
 {
     if (m_resized)
-        m_resized(pixelWidth, pixelHeight, ratio);
+        m_resized(size);
 }
 
 bool BrowserPage::startTicking(std::uint32_t milliseconds)
@@ -165,30 +222,30 @@ double BrowserPage::devicePixelRatio() const
 
 void BrowserPage::placePlayArea(PixelPoint corner, int width, int height)
 {
-    placeBox(corner.x, corner.y, width, height);
+    check(placeBox(corner.x, corner.y, width, height));
 }
 
 void BrowserPage::showPixels(const Surface &surface, const PixelRect &area)
 {
-    putPixels(surface.pixels(), surface.pixelWidth(), surface.pixelHeight(), area.left, area.top, area.right,
-              area.bottom);
+    check(putPixels(surface.pixels(), surface.pixelWidth(), surface.pixelHeight(), area.left, area.top, area.right,
+                    area.bottom));
 }
 
 void BrowserPage::setTitle(const std::string &title)
 {
-    setPageTitle(title.c_str());
+    check(setPageTitle(title.c_str()));
 }
 
 TextImage BrowserPage::drawText(const std::string &text, double scale)
 {
     TextImage image;
     int height = 0;
-    measureText(text.c_str(), &image.advance, &height);
+    check(measureText(text.c_str(), &image.advance, &height));
     image.pixelWidth = toScreenPixels(image.advance, scale);
     image.pixelHeight = toScreenPixels(height, scale);
     image.pixels.resize(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight));
     if (!image.pixels.empty())
-        renderText(text.c_str(), scale, image.pixels.data(), image.pixelWidth, image.pixelHeight);
+        check(renderText(text.c_str(), scale, image.pixels.data(), image.pixelWidth, image.pixelHeight));
     return image;
 }
 

@@ -25,7 +25,7 @@ public:
     void alert(const std::string &message) override;
 
     // Where the page's resize observer reports to.
-    void reportResize(int pixelWidth, int pixelHeight, double ratio) const;
+    void reportResize(const PlayAreaSize &size) const;
 
 private:
     static void onTick(void *page);

@@ -23,8 +23,8 @@ TForm1::TForm1(Page &page)
     Timer1.setInterval(Timer1Interval);
     FormCreate();
     // Last: a form that could not be made must not be reached by the page's events.
-    m_page.listen([this](const std::string &key) { return keyDown(key); },
-                  [this](int pixelWidth, int pixelHeight, double ratio) { resized(pixelWidth, pixelHeight, ratio); },
+    m_page.listen([this](const std::string &key, const std::string &code) { return keyDown(key, code); },
+                  [this](const PlayAreaSize &size) { resized(size); },
                   [this] { runAndShow([this] { Timer1Timer(); }); });
 }
 
@@ -40,9 +40,10 @@ void TForm1::FormCreate()
 {
     // The page composes every change off screen before showing it, which
     // is all double buffering asks for. The surface starts white, and the
-    // page reports the play area's exact size once it has laid it out.
+    // page reports the play area's exact device pixels once it has laid it out.
     const double ratio = m_page.devicePixelRatio();
-    m_surface.resize(toScreenPixels(ClientWidth, ratio), toScreenPixels(ClientHeight, ratio), ratio);
+    m_surface.resize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
+                      toScreenPixels(ClientHeight, ratio), ratio});
     m_game.FirstStart();
 }
 
@@ -73,26 +74,38 @@ void TForm1::show()
 template<typename Handler>
 void TForm1::runAndShow(Handler handler)
 {
+    // What the handler changed before an error stays, and is shown.
+    runGuarded(handler);
+    runGuarded([this] { showChanges(); });
+}
+
+template<typename Step>
+void TForm1::runGuarded(Step step)
+{
     try {
-        handler();
+        step();
     } catch (...) {
         m_page.alert(describeError(std::current_exception()));
     }
+}
+
+void TForm1::showChanges()
+{
     const PixelRect changed = m_surface.takeChangedArea();
     if (!changed.isEmpty())
         m_page.showPixels(m_surface, changed);
 }
 
-bool TForm1::keyDown(const std::string &key)
+bool TForm1::keyDown(const std::string &key, const std::string &code)
 {
-    const std::uint16_t code = keyCode(key);
-    runAndShow([this, code] { FormKeyDown(code); });
-    return code != KeyOther;
+    const std::uint16_t virtualKey = keyCode(key, code);
+    runAndShow([this, virtualKey] { FormKeyDown(virtualKey); });
+    return virtualKey != KeyOther;
 }
 
-void TForm1::resized(int pixelWidth, int pixelHeight, double ratio)
+void TForm1::resized(const PlayAreaSize &size)
 {
-    runAndShow([&] { m_surface.resize(pixelWidth, pixelHeight, ratio); });
+    runAndShow([&] { m_surface.resize(size); });
 }
 
 // Centred by its size in the game's pixels, which are the page's CSS pixels.

@@ -43,12 +43,15 @@ public:
     const Surface &surface() const { return m_surface; }
 
 private:
-    // Runs a handler; an error is shown to the player and the game goes on.
-    // Then shows what the handler changed.
+    // Runs a handler, then shows what it changed. An error in either, the
+    // game's or the page's, is shown to the player and the game goes on.
     template<typename Handler>
     void runAndShow(Handler handler);
-    bool keyDown(const std::string &key);
-    void resized(int pixelWidth, int pixelHeight, double ratio);
+    template<typename Step>
+    void runGuarded(Step step);
+    void showChanges();
+    bool keyDown(const std::string &key, const std::string &code);
+    void resized(const PlayAreaSize &size);
     void placeInPageCentre();
 
     Surface m_surface;

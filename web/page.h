@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playareasize.h"
 #include "surface.h"
 #include "windowgeometry.h"
 
@@ -10,15 +11,18 @@
 // What the main window asks of the page it lives in, in the page's CSS
 // pixels, which are the game's. The page is also where the browser's
 // events come from: keys, the play area's new sizes, the timer's ticks.
-// BrowserPage is the real page; the tests hand in one of their own.
+// BrowserPage is the real page; the tests hand in one of their own. A call
+// whose JavaScript raises an error throws it as std::runtime_error with
+// the browser's text, so that it is shown as any handler's error is.
 class Page
 {
 public:
-    // Answers whether the key was the game's, so that the browser's own
-    // reaction to it (scrolling) is held back, and only then.
-    using KeyListener = std::function<bool(const std::string &key)>;
-    // The play area's size in device pixels, and the device pixels per CSS pixel.
-    using ResizeListener = std::function<void(int pixelWidth, int pixelHeight, double ratio)>;
+    // A key as the browser names it: by what it types (KeyboardEvent.key)
+    // and by where it lies on the keyboard (KeyboardEvent.code). Answers
+    // whether the key was the game's, so that the browser's own reaction to
+    // it (scrolling) is held back, and only then.
+    using KeyListener = std::function<bool(const std::string &key, const std::string &code)>;
+    using ResizeListener = std::function<void(const PlayAreaSize &size)>;
     using TickListener = std::function<void()>;
 
     virtual ~Page() = default;

@@ -31,10 +31,13 @@ PixelRect cut(const PixelRect &area, int width, int height)
 
 } // namespace
 
-void Surface::resize(int pixelWidth, int pixelHeight, double scale)
+void Surface::resize(const PlayAreaSize &size)
 {
-    pixelWidth = std::max(pixelWidth, 0);
-    pixelHeight = std::max(pixelHeight, 0);
+    const int pixelWidth = std::max(size.pixelWidth, 0);
+    const int pixelHeight = std::max(size.pixelHeight, 0);
+    const double scale = size.ratio;
+    m_width = std::max(size.width, 0);
+    m_height = std::max(size.height, 0);
     if (pixelWidth == m_pixelWidth && pixelHeight == m_pixelHeight && scale == m_scale)
         return;
     std::vector<std::uint32_t> resized(std::size_t(pixelWidth) * std::size_t(pixelHeight), White);
@@ -50,8 +53,6 @@ void Surface::resize(int pixelWidth, int pixelHeight, double scale)
     m_pixelWidth = pixelWidth;
     m_pixelHeight = pixelHeight;
     m_scale = scale;
-    m_width = toGamePixels(pixelWidth, scale);
-    m_height = toGamePixels(pixelHeight, scale);
     m_changed = {0, 0, pixelWidth, pixelHeight};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawnarea.h"
+#include "playareasize.h"
 #include "windowservices.h"
 
 #include <cstdint>
@@ -28,10 +29,11 @@ public:
     // Pixels as a canvas takes them: bytes red, green, blue, alpha.
     static constexpr std::uint32_t toPixel(TColor color) { return 0xFF000000u | (color & 0xFFFFFFu); }
 
-    // In the screen's pixels, at a scale of screen pixels per game pixel.
-    // The picture stays where it is and new area is white; at a new scale
-    // the picture starts white, as a window does when it repaints.
-    void resize(int pixelWidth, int pixelHeight, double scale);
+    // The size in the game's pixels, with so many of the screen's, at a
+    // scale of screen pixels per game pixel. The picture stays where it is
+    // and new area is white; at a new scale the picture starts white, as a
+    // window does when it repaints.
+    void resize(const PlayAreaSize &size);
     void clear();
     // The size in the game's pixels.
     int width() const { return m_width; }

@@ -2,6 +2,7 @@
 
 #include "page.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,14 @@ public:
     }
     void showPixels(const Surface &surface, const PixelRect &area) override
     {
+        failIfAsked();
         shown.push_back({area, surface.pixelWidth(), surface.pixelHeight()});
     }
-    void setTitle(const std::string &text) override { title = text; }
+    void setTitle(const std::string &text) override
+    {
+        failIfAsked();
+        title = text;
+    }
     TextImage drawText(const std::string &text, double scale) override
     {
         TextImage image{7 * int(text.size()), toScreenPixels(7 * int(text.size()), scale), toScreenPixels(15, scale),
@@ -55,11 +61,14 @@ public:
     void alert(const std::string &message) override { alerts.push_back(message); }
 
     // What the browser does.
-    bool pressKey(const std::string &key) const { return m_keyDown && m_keyDown(key); }
-    void resizePlayArea(int pixelWidth, int pixelHeight, double newRatio) const
+    bool pressKey(const std::string &key, const std::string &code = "") const
+    {
+        return m_keyDown && m_keyDown(key, code);
+    }
+    void resizePlayArea(const PlayAreaSize &size) const
     {
         if (m_resized)
-            m_resized(pixelWidth, pixelHeight, newRatio);
+            m_resized(size);
     }
     void tick() const
     {
@@ -76,6 +85,11 @@ public:
     }
     bool isListening() const { return bool(m_keyDown) || bool(m_resized) || bool(m_ticked) || bool(m_nextFrame); }
 
+    // Whether the page's JavaScript raises an error in the calls that show
+    // the picture and the title, as the real page then throws it.
+    bool callsFail = false;
+    static constexpr const char *CallError = "TypeError: the page's call failed";
+
     double ratio = 1.0;
     bool givesTimers = true;
     bool ticking = false;
@@ -86,6 +100,12 @@ public:
     std::vector<std::string> alerts;
 
 private:
+    void failIfAsked() const
+    {
+        if (callsFail)
+            throw std::runtime_error(CallError);
+    }
+
     KeyListener m_keyDown;
     ResizeListener m_resized;
     TickListener m_ticked;

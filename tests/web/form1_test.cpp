@@ -1,8 +1,10 @@
 #include "fakepage.h"
 #include "form1.h"
+#include "zoomratios.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -77,19 +79,28 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
     EXPECT_EQ(page.period, 295u);
 }
 
-// Twice as many device pixels as CSS pixels: the surface has all of them,
-// and the game still sees its 400 x 400.
-TEST(TForm1Start, HasADevicePixelForEachOfTheScreensOnADenseScreen)
+// Before the page reports the play area's size, the surface has as many
+// device pixels as 400 CSS pixels come to at the page's ratio, rounded,
+// and the game sees its 400 x 400.
+TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
 {
-    FakePage page;
-    page.ratio = 2.0;
-    TForm1 form(page);
-    form.show();
+    struct Row
+    {
+        double ratio;
+        int pixels;
+    };
+    for (const Row &row : {Row{2.0, 800}, Row{1.15, 460}, Row{110 / 96.0, 458}}) {
+        SCOPED_TRACE(row.ratio);
+        FakePage page;
+        page.ratio = row.ratio;
+        TForm1 form(page);
+        form.show();
 
-    EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
-    EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, 800, 800}));
-    EXPECT_EQ(form.surface().width(), 400);
-    EXPECT_EQ(form.surface().height(), 400);
+        EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
+        EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, row.pixels, row.pixels}));
+        EXPECT_EQ(form.surface().width(), 400);
+        EXPECT_EQ(form.surface().height(), 400);
+    }
 }
 
 // A page that has no timer to give: the player is told, and the game
@@ -131,18 +142,26 @@ TEST_F(TForm1Test, KeysTheGameActsOnAreHeldBackFromTheBrowser)
     struct Row
     {
         const char *key;
+        const char *code;
         bool held;
         std::int32_t heading;
     };
     const Row rows[] = {
-        {"ArrowLeft", true, HeadingLeft}, {"ArrowUp", true, HeadingUp},    {"ArrowRight", true, HeadingRight},
-        {"ArrowDown", true, HeadingDown}, {"Tab", false, HeadingDown},    {"F5", false, HeadingDown},
-        {"a", false, HeadingDown},        {" ", true, HeadingDown},
+        {"ArrowLeft", "ArrowLeft", true, HeadingLeft},
+        {"ArrowUp", "ArrowUp", true, HeadingUp},
+        {"ArrowRight", "ArrowRight", true, HeadingRight},
+        {"ArrowDown", "ArrowDown", true, HeadingDown},
+        {"ArrowLeft", "Numpad4", true, HeadingLeft},
+        {"Tab", "Tab", false, HeadingDown},
+        {"F5", "F5", false, HeadingDown},
+        {"a", "KeyA", false, HeadingDown},
+        {" ", "Space", true, HeadingDown},
+        {"\u00A0", "Space", true, HeadingDown},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.key);
+        SCOPED_TRACE(std::string(row.key) + " " + row.code);
         form->game().Heading = HeadingDown;
-        EXPECT_EQ(page.pressKey(row.key), row.held);
+        EXPECT_EQ(page.pressKey(row.key, row.code), row.held);
         EXPECT_EQ(form->game().Heading, row.heading);
     }
 }
@@ -205,6 +224,38 @@ TEST_F(TForm1Test, AHandlersErrorIsShownAndTheGameGoesOn)
     EXPECT_EQ(page.alerts.size(), 1u);
 }
 
+// An error the page's JavaScript raises while a handler shows its change
+// (a key, a tick, a resize) is shown as the game's own errors are, and the
+// game goes on: the next handler shows its change.
+TEST_F(TForm1Test, AnErrorThePageRaisesInAHandlerIsShownAndTheGameGoesOn)
+{
+    struct Row
+    {
+        const char *handler;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"key", [this] { page.pressKey(" "); }},
+        {"tick", [this] { page.tick(); }},
+        {"resize", [this] { page.resizePlayArea({500, 400, 500, 400, 1.0}); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.handler);
+        page.alerts.clear();
+        page.callsFail = true;
+        row.run();
+        page.callsFail = false;
+        EXPECT_EQ(page.alerts, std::vector<std::string>{FakePage::CallError});
+
+        page.shown.clear();
+        const int headY = form->game().SnakeY[0];
+        page.tick();
+        EXPECT_EQ(form->game().SnakeY[0], headY + 10);
+        EXPECT_EQ(page.shown.size(), 1u);
+        EXPECT_EQ(page.alerts.size(), 1u);
+    }
+}
+
 // The play area made wider by its grip: the picture stays, the new area is
 // shown white, and the right wall moves out with it.
 TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
@@ -212,7 +263,7 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
     EXPECT_EQ(stepsToTheRightWall(), 25);
     page.shown.clear();
 
-    page.resizePlayArea(600, 400, 1.0);
+    page.resizePlayArea({600, 400, 600, 400, 1.0});
 
     EXPECT_EQ(form->surface().pixel(390, 100), clBlack) << "the crashed snake is still there";
     ASSERT_EQ(page.shown.size(), 1u);
@@ -221,33 +272,53 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
     EXPECT_EQ(stepsToTheRightWall(), 45);
 }
 
-// On a dense screen the play area of 400 CSS pixels, as many device
-// pixels as the browser lays out, is the game's 400 again, so the wall
-// lies where the game puts it: the head crashes at x = 400, not a step
-// earlier, as it would where 458 pixels at 110 dots per inch read 399.
-TEST(TForm1OnADenseScreen, TheWallsLieWhereTheGamePutsThem)
+// At any zoom and on any screen the play area of 400 CSS pixels is the
+// game's 400 x 400, however many device pixels the browser snaps it to,
+// so the walls lie where the game's numbers put them: the head that
+// crashes into the right wall and the one that crashes into the bottom wall
+// are seen in the last column and the last row of device pixels.
+TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 {
-    struct Row
-    {
-        double ratio;
-        int pixels;
-    };
-    for (const Row &row : {Row{1.15, 460}, Row{110 / 96.0, 458}, Row{1.25, 500}, Row{2.0, 800}}) {
-        SCOPED_TRACE(row.ratio);
-        FakePage page;
-        page.ratio = row.ratio;
-        TForm1 form(page);
-        form.show();
-        page.drawFrame();
-        page.resizePlayArea(row.pixels, row.pixels, row.ratio);
-
-        page.pressKey("ArrowRight");
-        int steps = 0;
-        while (page.ticking && steps < 100) {
-            page.tick();
-            ++steps;
+    const auto columnHoldsMaroon = [](const Surface &surface, int x) {
+        for (int y = 0; y < surface.pixelHeight(); ++y) {
+            if (surface.pixel(x, y) == clMaroon)
+                return true;
         }
-        EXPECT_EQ(steps, 25);
-        EXPECT_EQ(form.game().SnakeX[0], 400);
+        return false;
+    };
+    const auto rowHoldsMaroon = [](const Surface &surface, int y) {
+        for (int x = 0; x < surface.pixelWidth(); ++x) {
+            if (surface.pixel(x, y) == clMaroon)
+                return true;
+        }
+        return false;
+    };
+    for (const double ratio : ZoomRatios) {
+        for (const int pixels : snappedSizes(ClientWidth, ratio)) {
+            SCOPED_TRACE(std::to_string(ratio) + ": " + std::to_string(pixels) + " device pixels");
+            FakePage page;
+            page.ratio = ratio;
+            TForm1 form(page);
+            form.show();
+            page.drawFrame();
+            page.resizePlayArea({ClientWidth, ClientHeight, pixels, pixels, ratio});
+            // A fresh game with its food out of the way, then on until the crash.
+            const auto crashGoing = [&](const char *arrow) {
+                page.pressKey(" ");
+                form.game().FoodX = 350;
+                form.game().FoodY = 50;
+                page.pressKey(arrow);
+                for (int steps = 0; page.ticking && steps < 100; ++steps)
+                    page.tick();
+            };
+
+            crashGoing("ArrowRight");
+            EXPECT_EQ(form.game().SnakeX[0], 400);
+            EXPECT_TRUE(columnHoldsMaroon(form.surface(), pixels - 1));
+
+            crashGoing("ArrowDown");
+            EXPECT_EQ(form.game().SnakeY[0], 400);
+            EXPECT_TRUE(rowHoldsMaroon(form.surface(), pixels - 1));
+        }
     }
 }

@@ -1,4 +1,5 @@
 #include "surface.h"
+#include "zoomratios.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 Surface whiteSurface(double scale, int width = 400, int height = 400)
 {
     Surface surface;
-    surface.resize(toScreenPixels(width, scale), toScreenPixels(height, scale), scale);
+    surface.resize({width, height, toScreenPixels(width, scale), toScreenPixels(height, scale), scale});
     return surface;
 }
 
@@ -130,6 +131,34 @@ TEST(SurfaceRectangle, TheClearingRectangleLeavesTheWholeSurfaceWhite)
     }
 }
 
+// At any zoom the play area has as many device pixels as the browser snaps
+// its 400 CSS pixels to, and the game's clearing rectangle, from (0, 0)
+// to (Width, Height) with the snake's pen or the food's, wipes every one.
+TEST(SurfaceRectangle, TheClearingRectangleReachesEveryDevicePixelAtAnyZoom)
+{
+    for (const double ratio : ZoomRatios) {
+        for (const int pixels : snappedSizes(400, ratio)) {
+            for (const int penWidth : {11, 30}) {
+                SCOPED_TRACE(std::to_string(ratio) + ": " + std::to_string(pixels) + " device pixels, pen "
+                             + std::to_string(penWidth));
+                Surface surface;
+                surface.resize({400, 400, pixels, pixels, ratio});
+                for (int y = -20; y <= 420; y += 10) {
+                    for (int x = -20; x <= 420; x += 10)
+                        plotDot(surface, x, y, 30, clBlack);
+                }
+                ASSERT_EQ(countPixels(surface, clBlack), pixels * pixels);
+
+                surface.setPenWidth(penWidth);
+                surface.setPenColor(clWhite);
+                surface.rectangle(0, 0, surface.width(), surface.height());
+
+                EXPECT_EQ(countPixels(surface, clWhite), pixels * pixels);
+            }
+        }
+    }
+}
+
 TEST(SurfaceRectangle, OutlineTakesThePenAndTheInsideTheWhiteBrush)
 {
     Surface surface = whiteSurface(1.0);
@@ -180,27 +209,39 @@ TEST(SurfaceChanges, HoldWhatWasPaintedInsideTheSurface)
 }
 
 // Made larger, the picture stays at its place and the new area is white;
-// made smaller, it is cut. Width and Height follow in the game's pixels,
-// 400 again at 460 pixels on a screen of 1.15.
+// made smaller, it is cut. Width and Height are the play area's CSS
+// pixels, whatever the device pixels come to.
 TEST(SurfaceResize, KeepsThePictureInPlaceWithNewAreaWhite)
 {
     Surface surface = whiteSurface(1.15);
-    EXPECT_EQ(surface.width(), 400);
     plotDot(surface, 390, 390, 11, clBlack);
     const int x = int(390.5 * 1.15), y = int(390.5 * 1.15);
 
-    surface.resize(700, 600, 1.15);
+    surface.resize({609, 522, 700, 600, 1.15});
     EXPECT_EQ(surface.width(), 609);
     EXPECT_EQ(surface.height(), 522);
     EXPECT_EQ(surface.pixel(x, y), clBlack);
     EXPECT_EQ(surface.pixel(650, 550), clWhite);
     EXPECT_EQ(surface.takeChangedArea(), (PixelRect{0, 0, 700, 600}));
 
-    surface.resize(x + 1, 0, 1.15);
+    surface.resize({391, 0, x + 1, 0, 1.15});
     EXPECT_EQ(surface.width(), 391);
     EXPECT_EQ(surface.height(), 0);
-    surface.resize(x + 1, y + 1, 1.15);
+    surface.resize({391, 391, x + 1, y + 1, 1.15});
     EXPECT_EQ(surface.pixel(x, y), clWhite) << "the part cut off is gone";
+}
+
+// The device pixels a browser snaps the play area to are no measure of the
+// game's size: 459 at 1.15 and 267 at 2/3 would read 399 and 401.
+TEST(SurfaceResize, TheGamesSizeIsTheCssSizeWhateverTheDevicePixels)
+{
+    Surface surface;
+    surface.resize({400, 400, 459, 459, 1.15});
+    EXPECT_EQ(surface.width(), 400);
+    surface.resize({400, 400, 267, 266, 2 / 3.0});
+    EXPECT_EQ(surface.width(), 400);
+    EXPECT_EQ(surface.height(), 400);
+    EXPECT_EQ(surface.pixelHeight(), 266);
 }
 
 // The browser's zoom changes the device pixels per CSS pixel; the old
@@ -211,7 +252,7 @@ TEST(SurfaceResize, ANewScaleStartsWhite)
     Surface surface = whiteSurface(1.0);
     plotDot(surface, 100, 100, 30, clGreen);
 
-    surface.resize(500, 500, 1.25);
+    surface.resize({400, 400, 500, 500, 1.25});
 
     EXPECT_EQ(surface.width(), 400);
     EXPECT_EQ(countPixels(surface, clWhite), 500 * 500);
