@@ -34,11 +34,14 @@ WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin ic
 	fonts-wine libxrandr2 libxrender1 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
 # To build the browser's page and run its tests under node.
 WEB_PACKAGES := cmake make emscripten nodejs
-# To run every test, headless; the page is played in Chromium.
+# To play the page in every browser engine: Chromium, Firefox, and WebKit
+# through surf. WebKitGTK only recommends the Mesa drivers it draws with.
+BROWSER_PACKAGES := chromium firefox-esr surf libgl1-mesa-dri
+# To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts \
 	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest \
-	$(WEB_PACKAGES) chromium
+	$(WEB_PACKAGES) $(BROWSER_PACKAGES)
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf
 # To fuzz the rules.

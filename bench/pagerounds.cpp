@@ -115,8 +115,8 @@ std::vector<PageCost> measurePages(const std::string &browser, const std::vector
             const std::size_t i = (turn + std::size_t(round)) % pages.size();
             running[i].session = std::make_unique<XvfbSession>();
             running[i].profile = profileFolder();
-            std::vector<std::string> command = chromiumCommand(browser, pages[i].file, "1", QSize(1024, 768));
-            command.push_back("--user-data-dir=" + running[i].profile);
+            const std::vector<std::string> command =
+                chromiumCommand(browser, pages[i].file, "1", QSize(1024, 768), running[i].profile);
             running[i].browser = std::make_unique<ChildProcess>(
                 command, std::map<std::string, std::string>{{"DISPLAY", running[i].session->display()}});
         }

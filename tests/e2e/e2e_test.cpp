@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -59,36 +60,49 @@ void PrintTo(const PlayerSetup &setup, std::ostream *out)
     *out << setup.program.name << (setup.windowManager == WindowManager::Openbox ? "InOpenbox" : "");
 }
 
-std::vector<PlayerSetup> playerSetups(const std::vector<ProgramUnderTest> &programs)
+// Each build bare and under a window manager, and those given here bare alone.
+std::vector<PlayerSetup> playerSetups(const std::vector<ProgramUnderTest> &programs,
+                                      const std::vector<ProgramUnderTest> &bareOnly = {})
 {
     std::vector<PlayerSetup> setups;
     for (const WindowManager windowManager : {WindowManager::None, WindowManager::Openbox}) {
         for (const ProgramUnderTest &program : programs)
             setups.push_back({program, windowManager});
     }
+    for (const ProgramUnderTest &program : bareOnly)
+        setups.push_back({program, WindowManager::None});
     return setups;
 }
 
 // Each test plays every build it was given, the Linux program, the Windows
 // one under Wine and the page in Chromium, each without and with a window
-// manager.
+// manager, and the page in Firefox and in WebKit on a bare X server. A test
+// that cannot apply to a build is left out for it, saying why.
 class PlayerTest : public ::testing::TestWithParam<PlayerSetup>
 {
 protected:
-    void SetUp() override { ASSERT_NE(game.window(), 0u) << game.process().standardError(); }
+    void SetUp() override
+    {
+        // Named "Test/Setup".
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (const auto why = whyLeftOut(GetParam().program, name.substr(0, name.find('/'))))
+            GTEST_SKIP() << *why;
+        game = std::make_unique<KribloWindow>(GetParam().program, "1024x768x24", GetParam().windowManager);
+        ASSERT_NE(game->window(), 0u) << game->process().standardError();
+    }
 
     // Left before the first step reverses onto the body: a crash on that
     // step. The space first starts a fresh game, since the first step may
     // come before the window is seen.
     QImage crashAtOnce()
     {
-        game.key("space Left");
-        return game.waitForScreen(showsCrashText, 5s);
+        game->key("space Left");
+        return game->waitForScreen(showsCrashText, 5s);
     }
 
     bool isPage() const { return GetParam().program.kind == ProgramKind::Page; }
 
-    KribloWindow game{GetParam().program, "1024x768x24", GetParam().windowManager};
+    std::unique_ptr<KribloWindow> game;
 };
 
 // What a program with a window of its own does and a page cannot: its
@@ -100,7 +114,7 @@ class DesktopPlayerTest : public PlayerTest
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(playerSetups(programsUnderTest())),
+INSTANTIATE_TEST_SUITE_P(, PlayerTest, ::testing::ValuesIn(playerSetups(programsUnderTest(), pageInOtherEngines())),
                          ::testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, DesktopPlayerTest, ::testing::ValuesIn(playerSetups(desktopProgramsUnderTest())),
                          ::testing::PrintToStringParamName());
@@ -112,7 +126,7 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
     // The first step comes 295 ms after the start; on a busy machine the
     // first look may come later, and sees that step on white. The first
     // start's food must never be seen alone: the first show wipes it.
-    const QImage first = game.waitForScreen(
+    const QImage first = game->waitForScreen(
         [](const QImage &image) {
             return isAllWhite(image) || showsOnlyAFood(image)
                    || (showsEarlyStep(image) && whiteAroundTheSnake(image));
@@ -121,23 +135,23 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
     EXPECT_TRUE(isAllWhite(first) || (showsEarlyStep(first) && whiteAroundTheSnake(first)));
     // Seen late, the snake may have eaten on the way.
     if (isAllWhite(first)) {
-        EXPECT_EQ(game.session().windowTitle(game.window()), "Kriblo - Punktestand: 1");
+        EXPECT_EQ(game->title(), "Kriblo - Punktestand: 1");
     }
     if (isPage()) {
         // A page has no place on the desktop; its play area is centred in the page.
-        const QRect page = game.windowArea();
+        const QRect page = game->windowArea();
         const QPoint corner((page.width() - 400) / 2, (page.height() - 400) / 2);
-        EXPECT_EQ(game.clientArea(), QRect(page.topLeft() + corner, QSize(400, 400)));
+        EXPECT_EQ(game->clientArea(), QRect(page.topLeft() + corner, QSize(400, 400)));
         return;
     }
     // The outer corner is placed by the client size, so the frame sits slightly off centre.
     const QPoint outerCorner((1024 - 400) / 2, (768 - 400) / 2);
-    EXPECT_EQ(game.clientArea(), QRect(outerCorner + game.clientOffset(), QSize(400, 400)));
+    EXPECT_EQ(game->clientArea(), QRect(outerCorner + game->clientOffset(), QSize(400, 400)));
 }
 
 TEST_P(PlayerTest, WindowCarriesTheGameIcon)
 {
-    const std::vector<std::string> sizes = game.session().windowIconSizes(game.window());
+    const std::vector<std::string> sizes = game->session().windowIconSizes(game->window());
 
     for (const std::string &size : GetParam().program.iconSizes)
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
@@ -145,17 +159,17 @@ TEST_P(PlayerTest, WindowCarriesTheGameIcon)
 
 TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 {
-    const QImage early = game.waitForScreen(showsEarlyStep, 5s);
+    const QImage early = game->waitForScreen(showsEarlyStep, 5s);
     const int step = earlyStepShown(early);
     ASSERT_GT(step, 0);
     // A food eaten on the way leaves white holes where it lay until the
     // next step; with nothing eaten, the turn and the head are plain to see.
-    if (game.session().windowTitle(game.window()) == "Kriblo - Punktestand: 1") {
+    if (game->title() == "Kriblo - Punktestand: 1") {
         expectSnakePixel(early, {150, 100 + 10 * step}, Maroon);
         expectSnakePixel(early, {150, 100}, Qt::black);
     }
 
-    const QImage crash = game.waitForScreen(showsCrashText, 30s);
+    const QImage crash = game->waitForScreen(showsCrashText, 30s);
     ASSERT_TRUE(showsCrashText(crash));
     // The crashed head's centre lies on the bottom edge: its upper part shows.
     EXPECT_EQ(crash.pixelColor(150, 398), Maroon);
@@ -166,13 +180,13 @@ TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 {
     // Up from the start the snake runs into the top wall, well away from
     // where the next crash leaves it.
-    game.key("space Up");
-    ASSERT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 15s)));
+    game->key("space Up");
+    ASSERT_TRUE(showsCrashText(game->waitForScreen(showsCrashText, 15s)));
 
     // Sent together, so that Left comes before the first step however busy the machine.
-    game.key("space Left");
+    game->key("space Left");
 
-    const QImage crash = game.waitForScreen(
+    const QImage crash = game->waitForScreen(
         [](const QImage &image) { return showsCrashText(image) && image.pixelColor(150, 30) == Qt::white; }, 5s);
     ASSERT_TRUE(showsCrashText(crash));
     // The space cleared the window: nothing is left of the snake at the top.
@@ -192,40 +206,40 @@ TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
     ASSERT_TRUE(showsCrashText(crashed));
 
     // F1 and Tab belong to the browser: help, and moving the focus.
-    game.key(isPage() ? "a Escape Return shift+Down ctrl+Up" : "a Escape Return F1 Tab shift+Down ctrl+Up");
+    game->key(isPage() ? "a Escape Return shift+Down ctrl+Up" : "a Escape Return F1 Tab shift+Down ctrl+Up");
     std::this_thread::sleep_for(700ms);
-    EXPECT_EQ(game.screen(), crashed);
+    EXPECT_EQ(game->screen(), crashed);
 
-    game.key("alt+space");
-    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
+    game->key("alt+space");
+    EXPECT_TRUE(showsEarlyStep(game->waitForScreen(showsEarlyStep, 5s)));
 }
 
 TEST_P(DesktopPlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
-    game.session().requestClose(game.window());
+    game->session().requestClose(game->window());
 
-    EXPECT_EQ(game.process().waitForExit(10s), 0);
-    EXPECT_EQ(game.process().standardError(), "");
+    EXPECT_EQ(game->process().waitForExit(10s), 0);
+    EXPECT_EQ(game->process().standardError(), "");
 }
 
 TEST_P(DesktopPlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning)
 {
-    const std::string window = std::to_string(game.window());
+    const std::string window = std::to_string(game->window());
     // The whole desktop, as maximising would make it: less the window
     // manager's frame where one runs, so that all of it is seen.
-    const QSize desktop = QSize(1024, 768) - (game.frameArea().size() - game.clientArea().size());
-    game.session().xdotool("windowsize " + window + " 1 1");
+    const QSize desktop = QSize(1024, 768) - (game->frameArea().size() - game->clientArea().size());
+    game->session().xdotool("windowsize " + window + " 1 1");
     std::this_thread::sleep_for(800ms);
-    EXPECT_TRUE(game.process().running());
-    EXPECT_LE(game.clientArea().width(), 10);
+    EXPECT_TRUE(game->process().running());
+    EXPECT_LE(game->clientArea().width(), 10);
 
-    game.session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " "
+    game->session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " "
                            + std::to_string(desktop.width()) + " " + std::to_string(desktop.height()));
-    game.key("space");
-    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
-    EXPECT_EQ(game.clientArea().size(), desktop);
-    EXPECT_TRUE(game.process().running());
-    EXPECT_EQ(game.process().standardError(), "");
+    game->key("space");
+    EXPECT_TRUE(showsEarlyStep(game->waitForScreen(showsEarlyStep, 5s)));
+    EXPECT_EQ(game->clientArea().size(), desktop);
+    EXPECT_TRUE(game->process().running());
+    EXPECT_EQ(game->process().standardError(), "");
 }
 
 // The food may land on the head in any one game; a few games make sure one

@@ -3,19 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-    return condition();
-}
 
 // The page in Chromium, as a player meets it on a plain screen and at a
 // zoom of 115 %.
@@ -47,10 +40,9 @@ class ZoomedPageTest : public PageTest
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, PageTest, ::testing::ValuesIn(pageInChromium("Page", "1", QSize(1024, 768))),
+INSTANTIATE_TEST_SUITE_P(, PageTest, ::testing::ValuesIn(pageIn(Browser::Chromium, "Page")),
                          ::testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, ZoomedPageTest,
-                         ::testing::ValuesIn(pageInChromium("PageAt115Percent", "1.15", QSize(1024, 768))),
+INSTANTIATE_TEST_SUITE_P(, ZoomedPageTest, ::testing::ValuesIn(pageIn(Browser::Chromium, "PageAt115Percent", "1.15")),
                          ::testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PageTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedPageTest);
@@ -117,4 +109,53 @@ TEST_P(PageTest, ArrowsAndSpaceDoNotScrollThePage)
     const QImage edge = game.session().grab(QRect(corner - QPoint(1, 1), QSize(2, 2)));
     EXPECT_EQ(edge.pixelColor(0, 0), PageColour);
     EXPECT_NE(edge.pixelColor(1, 1), PageColour) << "the page scrolled";
+}
+
+namespace {
+
+class ZoomedOutPageTest : public ::testing::TestWithParam<ProgramUnderTest>
+{
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ZoomedOutPageTest, ::testing::ValuesIn(pageIn(Browser::Chromium, "Page")),
+                         ::testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedOutPageTest);
+
+// Zoomed out with Ctrl+minus, the play area keeps the game's 400 x 400 in
+// fewer device pixels, and its walls stay where the game puts them: left
+// alone, the snake crashes with its head cut by the bottom edge, as at
+// 100 %, not a step before it with the head whole on the screen.
+TEST_P(ZoomedOutPageTest, TheSnakeLeftAloneCrashesWithItsHeadCutByTheBottomEdge)
+{
+    struct Row
+    {
+        const char *zoom;
+        int presses;
+        double ratio;
+    };
+    for (const Row &row : {Row{"67 %", 4, 2 / 3.0}, Row{"33 %", 6, 1 / 3.0}}) {
+        SCOPED_TRACE(row.zoom);
+        KribloWindow game(GetParam());
+        ASSERT_NE(game.window(), 0u) << "the page's window did not appear";
+        for (int press = 0; press < row.presses; ++press)
+            game.key("ctrl+minus");
+        // The play area moves on the screen with the zoom; found anew, it
+        // has 400 CSS pixels' worth of device pixels, snapped.
+        const auto zoomed = [&] {
+            return game.findPlayArea(1s) && std::abs(game.clientArea().width() - 400 * row.ratio) < 1;
+        };
+        ASSERT_TRUE(waitFor(zoomed, 10s)) << game.clientArea().width();
+
+        game.key("space");
+        const int headX = int((150 + 0.5) * row.ratio);
+        const auto headCutByTheBottom = [headX](const QImage &image) {
+            return image.height() > 0 && image.pixelColor(headX, image.height() - 1) == Maroon;
+        };
+        const QImage crash = game.waitForScreen(headCutByTheBottom, 20s);
+        ASSERT_TRUE(headCutByTheBottom(crash));
+        // Segment 2, 10 of the game's pixels above the crashed head.
+        EXPECT_EQ(crash.pixelColor(headX, int((390 + 0.5) * row.ratio)), Qt::black);
+    }
 }

@@ -20,14 +20,6 @@ std::string loadedLibraries(pid_t pid)
     return text.str();
 }
 
-bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    return condition();
-}
-
 enum class Platform { Wayland, X11 };
 
 } // namespace

@@ -20,14 +20,6 @@ bool headAtBottomWall(const QImage &image)
     return false;
 }
 
-bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    return condition();
-}
-
 // Asks the window manager again every half second until it has done it: a
 // request that reaches it while it is still taking the window on is lost.
 bool askUntil(const std::function<void()> &ask, const std::function<bool()> &done)

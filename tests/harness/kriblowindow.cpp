@@ -11,6 +11,10 @@ namespace {
 constexpr int SegmentsInGame = 10;
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
 constexpr std::chrono::seconds FirstShowTimeout(30);
+const std::string GameTitleStart = "Kriblo - Punktestand: ";
+// A row of the play area's white at least this long, which no glyph of
+// the page's own text has.
+constexpr int PlayAreaRun = 100;
 
 // The screen's width and height from Xvfb's "WxHxD".
 QSize screenPixels(const std::string &screenSize)
@@ -38,7 +42,10 @@ KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
     , m_screen(screenPixels(screenSize))
     , m_windowManager(windowManager)
 {
-    start({binary}, std::move(environment));
+    ProgramUnderTest program;
+    program.command = {binary};
+    program.environment = std::move(environment);
+    start(program);
 }
 
 KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &screenSize,
@@ -49,8 +56,9 @@ KribloWindow::KribloWindow(const ProgramUnderTest &program, const std::string &s
     , m_ownClientOffset(program.clientOffset)
     , m_keepsClientPlaceInAnyFrame(program.keepsClientPlaceInAnyFrame)
     , m_kind(program.kind)
+    , m_browser(program.browser)
 {
-    start(program.command, program.environment);
+    start(program);
 }
 
 KribloWindow::~KribloWindow()
@@ -87,51 +95,91 @@ QPoint KribloWindow::clientOffset() const
     return frameInsets();
 }
 
-void KribloWindow::start(std::vector<std::string> command, std::map<std::string, std::string> environment)
+std::string KribloWindow::title() const
 {
+    const std::string title = m_session.windowTitle(m_window);
+    return m_kind == ProgramKind::Page ? pageTitleIn(m_browser, title) : title;
+}
+
+void KribloWindow::start(const ProgramUnderTest &program)
+{
+    std::vector<std::string> command = program.command;
+    std::map<std::string, std::string> environment = program.environment;
     if (m_kind == ProgramKind::Page) {
         char folder[] = "/tmp/kriblo-browser-XXXXXX";
         if (!mkdtemp(folder))
             throw std::runtime_error("cannot make a folder for the browser's profile");
         m_profileFolder = folder;
-        command.push_back("--user-data-dir=" + m_profileFolder);
+        BrowserStart browser = browserStart(program.browser, program.page, program.scaleFactor, program.screen,
+                                            m_profileFolder);
+        command = std::move(browser.command);
+        environment.merge(browser.environment);
     }
+    command.insert(command.begin(), program.runUnder.begin(), program.runUnder.end());
     environment.merge(displayEnvironment(m_session));
     m_process = std::make_unique<ChildProcess>(command, environment);
     // Found by the caption's unchanging start: the snake may eat before the
     // window is seen, and a slow start on a busy machine takes long, so the
     // wait is generous and only ends early once the program is gone.
+    const auto showsTheGame = [this](const std::string &windowTitle) {
+        const std::string title = m_kind == ProgramKind::Page ? pageTitleIn(m_browser, windowTitle) : windowTitle;
+        return title.rfind(GameTitleStart, 0) == 0;
+    };
     const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
     do
-        m_window = m_session.findWindowTitledFrom("Kriblo - Punktestand: ", std::chrono::milliseconds(200));
+        m_window = m_session.findWindowWhere(showsTheGame, std::chrono::milliseconds(200));
     while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
-    if (m_window && m_kind == ProgramKind::Page && !findPlayArea(FirstShowTimeout))
-        m_window = 0;
+    if (m_window && m_kind == ProgramKind::Page) {
+        // As a player clicks into the window before playing: GTK takes no
+        // keys a window has not been given the focus for.
+        m_session.xdotool("windowfocus --sync " + std::to_string(m_window));
+        if (!waitForPlayAreaInTheCentre(FirstShowTimeout))
+            m_window = 0;
+    }
 }
 
-// The page shows its colour everywhere until the play area is placed,
-// centred in it; then the first pixel of another colour, reading from the
-// top, is its corner, since the grip lies below and right of it. Only the
-// page's centre is watched until then, so that the browser's X server is
-// not kept busy handing over the whole window again and again.
+// The play area's corner is where the first run of its white, reading
+// from the top, starts with the page's colour above it and to its left:
+// the grip lies below and right of it, the page's own line of text has no
+// such run, and a browser that shows a blank white page before the page's
+// colours is not taken for it.
 bool KribloWindow::findPlayArea(std::chrono::milliseconds timeout)
 {
+    const QRgb white = qRgb(255, 255, 255);
     const QRgb pageColour = PageColour.rgb();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
         const QRect page = windowArea();
-        const QImage centre = m_session.grab(QRect(page.center(), QSize(1, 1)));
-        if (!centre.isNull() && centre.pixel(0, 0) != pageColour) {
-            const QImage image = m_session.grab(page);
-            for (int y = 0; !image.isNull() && image.pixel(0, 0) == pageColour && y < image.height(); ++y) {
-                const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-                const auto *other = std::find_if(row, row + image.width(), [&](QRgb pixel) { return pixel != pageColour; });
-                if (other != row + image.width()) {
-                    m_playAreaCorner = page.topLeft() + QPoint(int(other - row), y);
+        const QImage image = m_session.grab(page);
+        for (int y = 1; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            const auto *end = row + image.width();
+            for (const auto *run = std::search_n(row + 1, end, PlayAreaRun, white); run != end;
+                 run = std::search_n(run + 1, end, PlayAreaRun, white)) {
+                const int x = int(run - row);
+                if (image.pixel(x - 1, y) == pageColour && image.pixel(x, y - 1) == pageColour) {
+                    m_playAreaCorner = page.topLeft() + QPoint(x, y);
                     return true;
                 }
             }
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline && m_process->running());
+    return false;
+}
+
+// The page shows its colour everywhere until the play area is placed,
+// centred in it. Only the page's centre is watched until then, so that the
+// browser's X server is not kept busy handing over the whole window again
+// and again.
+bool KribloWindow::waitForPlayAreaInTheCentre(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        const QImage centre = m_session.grab(QRect(windowArea().center(), QSize(1, 1)));
+        if (!centre.isNull() && centre.pixel(0, 0) != PageColour.rgb())
+            return findPlayArea(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline && m_process->running());
     return false;
@@ -155,6 +203,14 @@ QImage KribloWindow::waitForScreen(const std::function<bool(const QImage &)> &ch
         image = screen();
     }
     return image;
+}
+
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
 }
 
 bool isAllWhite(const QImage &image)

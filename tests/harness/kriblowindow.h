@@ -37,6 +37,9 @@ public:
     KribloWindow &operator=(const KribloWindow &) = delete;
 
     XvfbSession &session() { return m_session; }
+    // The game's caption as the window shows it, for a page without what
+    // the browser adds to its title.
+    std::string title() const;
     ChildProcess &process() { return *m_process; }
     // 0 when no window with the game's caption appeared.
     unsigned long window() const { return m_window; }
@@ -55,13 +58,17 @@ public:
     QImage screen() const { return m_session.grab(clientArea()); }
     void key(const std::string &keys) const { m_session.key(keys); }
 
+    // Finds the play area anew once the page has moved it on the screen, as
+    // a zoom does; false if none shows by the timeout.
+    bool findPlayArea(std::chrono::milliseconds timeout);
+
     // Grabs the window again and again until the picture passes the check.
     QImage waitForScreen(const std::function<bool(const QImage &)> &check,
                          std::chrono::milliseconds timeout) const;
 
 private:
-    void start(std::vector<std::string> command, std::map<std::string, std::string> environment);
-    bool findPlayArea(std::chrono::milliseconds timeout);
+    void start(const ProgramUnderTest &program);
+    bool waitForPlayAreaInTheCentre(std::chrono::milliseconds timeout);
 
     XvfbSession m_session;
     QSize m_screen;
@@ -69,6 +76,7 @@ private:
     QPoint m_ownClientOffset;
     bool m_keepsClientPlaceInAnyFrame = false;
     ProgramKind m_kind = ProgramKind::Desktop;
+    Browser m_browser = Browser::Chromium;
     // A page's browser profile, made for this start alone.
     std::string m_profileFolder;
     // Where the page put the play area's corner, which stays there.
@@ -80,6 +88,9 @@ private:
 // What a program needs to open its window on the session's display, with a
 // runtime folder of its own so that Qt has nothing to warn about.
 std::map<std::string, std::string> displayEnvironment(const XvfbSession &session);
+
+// Checks again and again until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 
 bool isAllWhite(const QImage &image);
 // The food lands anywhere, on the snake too, and is drawn over it: a pixel

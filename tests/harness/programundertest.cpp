@@ -5,47 +5,46 @@ void PrintTo(const ProgramUnderTest &program, std::ostream *out)
     *out << program.name;
 }
 
+std::optional<std::string> whyLeftOut(const ProgramUnderTest &program, const std::string &test)
+{
+    const auto found = program.leftOut.find(test);
+    if (found == program.leftOut.end())
+        return std::nullopt;
+    return found->second;
+}
+
 ProgramUnderTest linuxProgram()
 {
     // Without a window manager Qt maps the client area alone, at the corner.
     return {"Linux", {KRIBLO_BINARY}, {}, QPoint(0, 0), {"16x16", "32x32", "48x48"}, false};
 }
 
-std::vector<std::string> chromiumCommand(const std::string &browser, const std::string &page,
-                                         const std::string &scaleFactor, QSize screen)
-{
-    // As root Chromium starts only without its sandbox; --test-type keeps
-    // the bar that warns of that from pushing the page down. Chromium asks
-    // nothing of the network on its own, and the window's size is given in
-    // CSS pixels.
-    const QSize window = screen / std::stod(scaleFactor);
-    return {browser,
-            "--app=file://" + page,
-            "--no-sandbox",
-            "--test-type",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--force-device-scale-factor=" + scaleFactor,
-            "--window-position=0,0",
-            "--window-size=" + std::to_string(window.width()) + "," + std::to_string(window.height())};
-}
-
-std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor, QSize screen)
+std::vector<ProgramUnderTest> pageIn(Browser browser, const std::string &name, const std::string &scaleFactor,
+                                     QSize screen)
 {
 #ifdef KRIBLO_PAGE
-    // KribloWindow makes the profile folder.
-    return {{name,
-             chromiumCommand(KRIBLO_BROWSER, KRIBLO_PAGE, scaleFactor, screen),
-             {},
-             QPoint(),
-             // The page's own icon, as Chromium offers it.
-             {"16x16"},
-             false,
-             ProgramKind::Page}};
+    ProgramUnderTest page;
+    page.name = name;
+    page.kind = ProgramKind::Page;
+    page.page = KRIBLO_PAGE;
+    page.browser = browser;
+    page.scaleFactor = scaleFactor;
+    page.screen = screen;
+    switch (browser) {
+    case Browser::Chromium:
+        // The page's own icon, as Chromium offers it.
+        page.iconSizes = {"16x16"};
+        break;
+    case Browser::Firefox:
+        page.leftOut = {{"WindowCarriesTheGameIcon", "Firefox offers the desktop its own icon, not the page's"}};
+        break;
+    case Browser::WebKit:
+        page.leftOut = {{"WindowCarriesTheGameIcon", "surf offers the desktop no icon at all"}};
+        break;
+    }
+    return {page};
 #else
-    (void)name, (void)scaleFactor, (void)screen;
+    (void)browser, (void)name, (void)scaleFactor, (void)screen;
     return {};
 #endif
 }
@@ -75,14 +74,22 @@ std::vector<ProgramUnderTest> desktopProgramsUnderTest()
 std::vector<ProgramUnderTest> programsUnderTest()
 {
     std::vector<ProgramUnderTest> programs = desktopProgramsUnderTest();
-    for (ProgramUnderTest &page : pageInChromium("Page", "1", QSize(1024, 768)))
+    for (ProgramUnderTest &page : pageIn(Browser::Chromium, "Page"))
         programs.push_back(std::move(page));
     return programs;
 }
 
+std::vector<ProgramUnderTest> pageInOtherEngines()
+{
+    std::vector<ProgramUnderTest> pages = pageIn(Browser::Firefox, "PageInFirefox");
+    for (ProgramUnderTest &page : pageIn(Browser::WebKit, "PageInWebKit"))
+        pages.push_back(std::move(page));
+    return pages;
+}
+
 std::vector<ProgramUnderTest> denseScreenPrograms()
 {
-    std::vector<ProgramUnderTest> programs = pageInChromium("PageAtTwiceTheDensity", "2", QSize(1600, 1200));
+    std::vector<ProgramUnderTest> programs = pageIn(Browser::Chromium, "PageAtTwiceTheDensity", "2", QSize(1600, 1200));
 #ifdef KRIBLO_WINDOWS_BINARY
     // Without a window manager only the client area is seen; its place is not checked here.
     programs.push_back({"WindowsUnderWineAt192Dpi",

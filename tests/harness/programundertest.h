@@ -1,9 +1,12 @@
 #pragma once
 
+#include "browser.h"
+
 #include <QPoint>
 #include <QSize>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@ struct ProgramUnderTest
 {
     // Names the build in test names: letters and digits only.
     std::string name;
+    // A desktop program's; a page's is its browser's, made at each start.
     std::vector<std::string> command;
     std::map<std::string, std::string> environment;
     // From the window's outer corner, which the game centres by the client
@@ -32,25 +36,35 @@ struct ProgramUnderTest
     // corner going where the program put its outer corner.
     bool keepsClientPlaceInAnyFrame = false;
     ProgramKind kind = ProgramKind::Desktop;
+
+    // A page's file and browser, and its device pixels per CSS pixel and screen.
+    std::string page{};
+    Browser browser = Browser::Chromium;
+    std::string scaleFactor = "1";
+    QSize screen{1024, 768};
+    // The player tests that cannot apply to this build, by name, and why.
+    std::map<std::string, std::string> leftOut{};
+    // A command the build runs under, such as strace, before its own.
+    std::vector<std::string> runUnder{};
 };
 
 // Names the build in a test's name and its messages, instead of its bytes.
 void PrintTo(const ProgramUnderTest &program, std::ostream *out);
 
+// Why the player test of that name cannot apply to the build, if it cannot.
+std::optional<std::string> whyLeftOut(const ProgramUnderTest &program, const std::string &test);
+
 ProgramUnderTest linuxProgram();
-// Chromium showing a page from disk in a window of its own, with so many
-// device pixels to a CSS pixel, the window filling a screen of that size.
-// The profile folder is each start's own, and added by whoever starts it.
-std::vector<std::string> chromiumCommand(const std::string &browser, const std::string &page,
-                                         const std::string &scaleFactor, QSize screen);
-// The page in Chromium with so many device pixels to a CSS pixel, its
+// The page in a browser with so many device pixels to a CSS pixel, its
 // window filling a screen of that size, if this test program was given it.
-std::vector<ProgramUnderTest> pageInChromium(const std::string &name, const std::string &scaleFactor,
-                                             QSize screen);
-// Every build this test program was given.
+std::vector<ProgramUnderTest> pageIn(Browser browser, const std::string &name, const std::string &scaleFactor = "1",
+                                     QSize screen = QSize(1024, 768));
+// Every build this test program was given, the page in Chromium.
 std::vector<ProgramUnderTest> programsUnderTest();
 // Those with a window of their own.
 std::vector<ProgramUnderTest> desktopProgramsUnderTest();
+// The page in the other engines: Firefox and WebKit.
+std::vector<ProgramUnderTest> pageInOtherEngines();
 // The builds that follow a screen of twice the usual density, if this test
 // program was given them: the Windows build under Wine at 192 dots per
 // inch and the page at a device pixel ratio of 2, both on a 1600 x 1200 screen.

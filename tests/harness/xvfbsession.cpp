@@ -125,14 +125,6 @@ unsigned long XvfbSession::findWindow(const std::string &title,
     return findWindowWhere([&title](const std::string &seen) { return seen == title; }, timeout);
 }
 
-unsigned long XvfbSession::findWindowTitledFrom(const std::string &titleStart,
-                                                std::chrono::milliseconds timeout) const
-{
-    return findWindowWhere(
-        [&titleStart](const std::string &seen) { return seen.compare(0, titleStart.size(), titleStart) == 0; },
-        timeout);
-}
-
 unsigned long XvfbSession::findWindowWhere(const std::function<bool(const std::string &)> &titleMatches,
                                            std::chrono::milliseconds timeout) const
 {

@@ -34,8 +34,9 @@ public:
     // The first mapped top-level window with exactly this title, or 0.
     unsigned long findWindow(const std::string &title,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    // The first mapped top-level window whose title begins so, or 0.
-    unsigned long findWindowTitledFrom(const std::string &titleStart, std::chrono::milliseconds timeout) const;
+    // The first mapped top-level window whose title passes the check, or 0.
+    unsigned long findWindowWhere(const std::function<bool(const std::string &)> &titleMatches,
+                                  std::chrono::milliseconds timeout) const;
     std::string windowTitle(unsigned long window) const;
     // The sizes of the icon images the window offers the desktop, as "WxH".
     std::vector<std::string> windowIconSizes(unsigned long window) const;
@@ -59,8 +60,6 @@ public:
     void xdotool(const std::string &arguments) const;
 
 private:
-    unsigned long findWindowWhere(const std::function<bool(const std::string &)> &titleMatches,
-                                  std::chrono::milliseconds timeout) const;
     void startWindowManager(WindowManager windowManager);
     void sendToRoot(unsigned long window, const char *message, std::vector<std::uint32_t> data) const;
 
