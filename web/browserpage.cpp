@@ -11,14 +11,6 @@ namespace {
 
 BrowserPage *listeningPage = nullptr;
 
-// Arrows and space arrive with or without Shift, Ctrl and Alt; answering
-// true keeps the browser from scrolling on them.
-EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
-{
-    const auto &listener = *static_cast<Page::KeyListener *>(page);
-    return listener && listener(event->key, event->code);
-}
-
 // The text of the error the page's JavaScript raised last (pagecall.js).
 EM_JS(void, takePageError, (char *text, int size), { stringToUTF8(Module.kribloPageError, text, size); });
 
@@ -35,8 +27,8 @@ void check(bool failed)
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(int width, int height, int pixelWidth, int pixelHeight,
-                                                           double ratio)
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double height, int pixelWidth,
+                                                           int pixelHeight, double ratio)
 {
     if (listeningPage)
         listeningPage->reportResize({width, height, pixelWidth, pixelHeight, ratio});
@@ -44,9 +36,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(int width, int height
 
 // The size in CSS pixels and in device pixels as the browser lays it out,
 // so that the picture has exactly one of its pixels on each of the
-// screen's. Where the browser cannot tell the device pixels of a box, they
-// are the CSS size times the ratio, and a zoom, which changes the ratio
-// but not the CSS size, is no resize: the ratio is watched apart.
+// screen's. Where the browser cannot tell the device pixels of a box, or
+// tells ones that disagree with its ratio by more than a snapped pixel (as
+// Chromium emulating a phone gives CSS pixels there), they are the CSS size
+// times the ratio; and a zoom, which changes the ratio but not the CSS
+// size, is then no resize: the ratio is watched apart.
 EM_JS(bool, observePlayArea, (), {
     return Module.kribloPageCall(function() {
         const picture = document.getElementById('picture');
@@ -54,10 +48,12 @@ EM_JS(bool, observePlayArea, (), {
         const report = function() {
             const ratio = window.devicePixelRatio;
             const css = seen.contentRect;
-            const device = seen.devicePixelContentBoxSize;
-            _kribloPlayAreaResized(Math.round(css.width), Math.round(css.height),
-                                   device ? device[0].inlineSize : Math.round(css.width * ratio),
-                                   device ? device[0].blockSize : Math.round(css.height * ratio), ratio);
+            const box = seen.devicePixelContentBoxSize;
+            const device = box && Math.abs(box[0].inlineSize - css.width * ratio) <= 1
+                           && Math.abs(box[0].blockSize - css.height * ratio) <= 1 ? box[0] : null;
+            _kribloPlayAreaResized(css.width, css.height,
+                                   device ? device.inlineSize : Math.round(css.width * ratio),
+                                   device ? device.blockSize : Math.round(css.height * ratio), ratio);
         };
         const observer = new ResizeObserver(function(entries) {
             seen = entries[entries.length - 1];
@@ -74,8 +70,8 @@ EM_JS(bool, observePlayArea, (), {
             observer.observe(picture, {box : 'device-pixel-content-box'});
         } catch (unknownBox) {
             observer.observe(picture);
-            watchRatio();
         }
+        watchRatio();
     });
 });
 
@@ -84,7 +80,7 @@ EM_JS(int, viewportHeight, (), { return document.documentElement.clientHeight; }
 EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio; });
 
 // The play area takes the place of the line that says the game could not start.
-EM_JS(bool, placeBox, (int left, int top, int width, int height), {
+EM_JS(bool, placeBox, (double left, double top, double width, double height), {
     return Module.kribloPageCall(function() {
         const area = document.getElementById('play-area').style;
         area.left = left + 'px';
@@ -154,22 +150,82 @@ BrowserPage::~BrowserPage()
     stopTicking();
 }
 
-void BrowserPage::listen(KeyListener keyDown, ResizeListener resized, TickListener ticked)
+void BrowserPage::listen(Listeners listeners)
 {
-    m_keyDown = std::move(keyDown);
-    m_resized = std::move(resized);
-    m_ticked = std::move(ticked);
+    m_listeners = std::move(listeners);
     if (listeningPage == this)
         return;
     listeningPage = this;
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &m_keyDown, true, onKeyDown);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKeyDown);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onViewportResize);
+    emscripten_set_touchstart_callback("#picture", this, true, onTouch);
+    emscripten_set_touchmove_callback("#picture", this, true, onTouch);
+    emscripten_set_touchend_callback("#picture", this, true, onTouch);
+    emscripten_set_touchcancel_callback("#picture", this, true, onTouch);
     check(observePlayArea());
+}
+
+// Arrows and space arrive with or without Shift, Ctrl and Alt; answering
+// true keeps the browser from scrolling on them.
+EM_BOOL BrowserPage::onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
+{
+    const auto &keyDown = static_cast<BrowserPage *>(page)->m_listeners.keyDown;
+    return keyDown && keyDown(event->key, event->code);
+}
+
+EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page)
+{
+    const auto &viewportChanged = static_cast<BrowserPage *>(page)->m_listeners.viewportChanged;
+    if (viewportChanged)
+        viewportChanged();
+    return EM_FALSE;
+}
+
+// Every touch of the play area is the game's: answering true keeps the
+// browser from scrolling, zooming and selecting under the finger, and
+// from making mouse clicks of it.
+EM_BOOL BrowserPage::onTouch(int eventType, const EmscriptenTouchEvent *event, void *page)
+{
+    static_cast<BrowserPage *>(page)->followFinger(eventType, *event);
+    return EM_TRUE;
+}
+
+// One finger makes a gesture; a second one down, as for a pinch, ends it
+// as none.
+void BrowserPage::followFinger(int eventType, const EmscriptenTouchEvent &event)
+{
+    const auto &touched = m_listeners.touched;
+    if (!touched)
+        return;
+    for (int i = 0; i < event.numTouches; ++i) {
+        const EmscriptenTouchPoint &touch = event.touches[i];
+        if (!touch.isChanged)
+            continue;
+        const double x = double(touch.clientX), y = double(touch.clientY);
+        if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (m_finger == NoFinger && event.numTouches == 1) {
+                m_finger = touch.identifier;
+                touched(TouchPhase::Start, x, y, event.timestamp);
+            } else if (m_finger != NoFinger) {
+                m_finger = NoFinger;
+                touched(TouchPhase::Cancel, x, y, event.timestamp);
+            }
+        } else if (touch.identifier == m_finger) {
+            if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                touched(TouchPhase::Move, x, y, event.timestamp);
+            } else {
+                m_finger = NoFinger;
+                touched(eventType == EMSCRIPTEN_EVENT_TOUCHEND ? TouchPhase::End : TouchPhase::Cancel, x, y,
+                        event.timestamp);
+            }
+        }
+    }
 }
 
 void BrowserPage::reportResize(const PlayAreaSize &size) const
 {
-    if (m_resized)
-        m_resized(size);
+    if (m_listeners.resized)
+        m_listeners.resized(size);
 }
 
 bool BrowserPage::startTicking(std::uint32_t milliseconds)
@@ -188,7 +244,7 @@ void BrowserPage::stopTicking()
 
 void BrowserPage::onTick(void *page)
 {
-    const auto &ticked = static_cast<BrowserPage *>(page)->m_ticked;
+    const auto &ticked = static_cast<BrowserPage *>(page)->m_listeners.ticked;
     if (ticked)
         ticked();
 }
@@ -220,9 +276,9 @@ double BrowserPage::devicePixelRatio() const
     return pageDevicePixelRatio();
 }
 
-void BrowserPage::placePlayArea(PixelPoint corner, int width, int height)
+void BrowserPage::placePlayArea(const PlayAreaFit &fit)
 {
-    check(placeBox(corner.x, corner.y, width, height));
+    check(placeBox(fit.left, fit.top, fit.width, fit.height));
 }
 
 void BrowserPage::showPixels(const Surface &surface, const PixelRect &area)

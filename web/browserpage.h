@@ -6,19 +6,20 @@
 
 // The page the game is played in: the play area, a <canvas> in a box the
 // player resizes by its grip, the page's title, and the browser's keys,
-// timers and text. Its JavaScript side is the few lines in each call here.
+// touches, timers and text. Its JavaScript side is the few lines in each
+// call here.
 class BrowserPage : public Page
 {
 public:
     ~BrowserPage() override;
 
-    void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) override;
+    void listen(Listeners listeners) override;
     bool startTicking(std::uint32_t milliseconds) override;
     void stopTicking() override;
     void atNextFrame(std::function<void()> callback) override;
     Desktop viewport() const override;
     double devicePixelRatio() const override;
-    void placePlayArea(PixelPoint corner, int width, int height) override;
+    void placePlayArea(const PlayAreaFit &fit) override;
     void showPixels(const Surface &surface, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
     TextImage drawText(const std::string &text, double scale) override;
@@ -28,12 +29,18 @@ public:
     void reportResize(const PlayAreaSize &size) const;
 
 private:
+    static EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page);
+    static EM_BOOL onViewportResize(int, const EmscriptenUiEvent *, void *page);
+    static EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent *event, void *page);
     static void onTick(void *page);
     static EM_BOOL onFrame(double time, void *page);
+    void followFinger(int eventType, const EmscriptenTouchEvent &event);
 
-    KeyListener m_keyDown;
-    ResizeListener m_resized;
-    TickListener m_ticked;
+    Listeners m_listeners;
+    // The one finger followed on the play area, by the browser's
+    // identifier; none while no finger or more than one is down.
+    static constexpr long NoFinger = -1;
+    long m_finger = NoFinger;
     std::function<void()> m_nextFrame;
     long m_interval = 0;
 };

@@ -5,6 +5,8 @@
 #include "startup.h"
 #include "windowgeometry.h"
 
+#include <cmath>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -23,14 +25,20 @@ TForm1::TForm1(Page &page)
     Timer1.setInterval(Timer1Interval);
     FormCreate();
     // Last: a form that could not be made must not be reached by the page's events.
-    m_page.listen([this](const std::string &key, const std::string &code) { return keyDown(key, code); },
-                  [this](const PlayAreaSize &size) { resized(size); },
-                  [this] { runAndShow([this] { Timer1Timer(); }); });
+    Page::Listeners listeners;
+    listeners.keyDown = [this](const std::string &key, const std::string &code) { return keyDown(key, code); };
+    listeners.resized = [this](const PlayAreaSize &size) { resized(size); };
+    listeners.ticked = [this] { runAndShow([this] { Timer1Timer(); }); };
+    listeners.viewportChanged = [this] { viewportChanged(); };
+    listeners.touched = [this](Page::TouchPhase phase, double x, double y, double milliseconds) {
+        touched(phase, x, y, milliseconds);
+    };
+    m_page.listen(std::move(listeners));
 }
 
 TForm1::~TForm1()
 {
-    m_page.listen(nullptr, nullptr, nullptr);
+    m_page.listen({});
     m_page.atNextFrame(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
@@ -42,8 +50,8 @@ void TForm1::FormCreate()
     // is all double buffering asks for. The surface starts white, and the
     // page reports the play area's exact device pixels once it has laid it out.
     const double ratio = m_page.devicePixelRatio();
-    m_surface.resize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
-                      toScreenPixels(ClientHeight, ratio), ratio});
+    m_surface.resize(pictureSize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
+                                  toScreenPixels(ClientHeight, ratio), ratio}));
     m_game.FirstStart();
 }
 
@@ -60,7 +68,8 @@ void TForm1::Timer1Timer()
 void TForm1::show()
 {
     const bool first = !m_firstShow.happened();
-    m_firstShow([this] { m_surface.clear(); }, [this] { placeInPageCentre(); });
+    m_firstShow([this] { m_surface.clear(); },
+                [this] { placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight)); });
     runAndShow([] {});
     // A desktop window paints itself before its message loop brings the
     // first tick; a browser draws the page whenever it comes round to it,
@@ -105,11 +114,59 @@ bool TForm1::keyDown(const std::string &key, const std::string &code)
 
 void TForm1::resized(const PlayAreaSize &size)
 {
-    runAndShow([&] { m_surface.resize(size); });
+    runAndShow([&] { m_surface.resize(pictureSize(size)); });
 }
 
-// Centred by its size in the game's pixels, which are the page's CSS pixels.
-void TForm1::placeInPageCentre()
+// On a screen that holds the play area it stays where it was first put, as
+// a window does; where it is or was fitted, it is fitted anew, as when a
+// phone is turned.
+void TForm1::viewportChanged()
 {
-    m_page.placePlayArea(centredCorner(m_page.viewport(), ClientWidth, ClientHeight), ClientWidth, ClientHeight);
+    if (!m_firstShow.happened())
+        return;
+    runAndShow([this] {
+        const PlayAreaFit fit = fitPlayArea(m_page.viewport(), m_surface.width(), m_surface.height());
+        if (fit.scale != 1.0 || m_fit.scale != 1.0)
+            placePlayArea(fit);
+    });
+}
+
+void TForm1::touched(Page::TouchPhase phase, double x, double y, double milliseconds)
+{
+    std::uint16_t key = KeyOther;
+    switch (phase) {
+    case Page::TouchPhase::Start:
+        m_gesture.start(x, y, milliseconds);
+        break;
+    case Page::TouchPhase::Move:
+        key = m_gesture.move(x, y);
+        break;
+    case Page::TouchPhase::End:
+        key = m_gesture.end(x, y, milliseconds);
+        break;
+    case Page::TouchPhase::Cancel:
+        m_gesture.cancel();
+        break;
+    }
+    if (key != KeyOther)
+        runAndShow([this, key] { FormKeyDown(key); });
+}
+
+// The page's CSS pixels are the game's until the play area is fitted to a
+// small viewport; the picture has one pixel for each the screen gives it.
+// Until the page reports the play area's device pixels, its size on the
+// page times the ratio stands in for them.
+void TForm1::placePlayArea(const PlayAreaFit &fit)
+{
+    m_fit = fit;
+    m_page.placePlayArea(fit);
+    const double ratio = m_page.devicePixelRatio();
+    m_surface.resize(pictureSize({fit.width, fit.height, int(std::lround(fit.width * ratio)),
+                                  int(std::lround(fit.height * ratio)), ratio}));
+}
+
+PictureSize TForm1::pictureSize(const PlayAreaSize &area) const
+{
+    return {int(std::lround(area.width / m_fit.scale)), int(std::lround(area.height / m_fit.scale)), area.pixelWidth,
+            area.pixelHeight, area.ratio * m_fit.scale};
 }

@@ -7,13 +7,15 @@
 #include "steptimer.h"
 #include "surface.h"
 #include "surfaceservices.h"
+#include "touchgesture.h"
 
 #include <cstdint>
 #include <string>
 
-// The main window in the browser: the play area on its page. Hosts the
-// game's surface, turns keys into Heading changes and restarts, and runs a
-// step on every tick of Timer1; after each, shows what changed.
+// The main window in the browser: the play area on its page, fitted to the
+// viewport. Hosts the game's surface, turns keys and a finger's swipes and
+// taps into Heading changes and restarts, and runs a step on every tick of
+// Timer1; after each, shows what changed.
 class TForm1
 {
 public:
@@ -27,8 +29,8 @@ public:
     void FormKeyDown(std::uint16_t key);
     void Timer1Timer();
 
-    // Clears the picture and centres the play area in the page at its
-    // first show, then shows the picture.
+    // Clears the picture and places the play area in the page at its first
+    // show, then shows the picture.
     void show();
 
 private:
@@ -52,12 +54,19 @@ private:
     void showChanges();
     bool keyDown(const std::string &key, const std::string &code);
     void resized(const PlayAreaSize &size);
-    void placeInPageCentre();
+    void viewportChanged();
+    void touched(Page::TouchPhase phase, double x, double y, double milliseconds);
+    void placePlayArea(const PlayAreaFit &fit);
+    // The play area's size on the page as the picture's, in the game's pixels.
+    PictureSize pictureSize(const PlayAreaSize &area) const;
 
     Surface m_surface;
     SurfaceServices m_services;
     SnakeGame m_game;
     FirstShow m_firstShow;
+    // Where the play area stands, and its CSS pixels to each of the game's.
+    PlayAreaFit m_fit;
+    TouchGesture m_gesture;
 };
 
 // The one main window, set before anything in its construction needs it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playareafit.h"
 #include "playareasize.h"
 #include "surface.h"
 #include "windowgeometry.h"
@@ -24,12 +25,28 @@ public:
     using KeyListener = std::function<bool(const std::string &key, const std::string &code)>;
     using ResizeListener = std::function<void(const PlayAreaSize &size)>;
     using TickListener = std::function<void()>;
+    // The viewport's new size, as when a phone is turned.
+    using ViewportListener = std::function<void()>;
+    // One finger on the play area, where the page neither scrolls, zooms
+    // nor selects: where it is, in the page's CSS pixels, and when, in
+    // milliseconds.
+    enum class TouchPhase { Start, Move, End, Cancel };
+    using TouchListener = std::function<void(TouchPhase phase, double x, double y, double milliseconds)>;
+    struct Listeners
+    {
+        KeyListener keyDown;
+        ResizeListener resized;
+        TickListener ticked;
+        ViewportListener viewportChanged;
+        TouchListener touched;
+    };
 
     virtual ~Page() = default;
 
     // Hands each key pressed in the page, each new size of the play area and
-    // each tick of the timer to these from now on.
-    virtual void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) = 0;
+    // of the viewport, each touch of the play area and each tick of the
+    // timer to these from now on.
+    virtual void listen(Listeners listeners) = 0;
     // The browser's repeating timer, one at a time: ticks every period,
     // the first one period from now; false when the browser gives none.
     virtual bool startTicking(std::uint32_t milliseconds) = 0;
@@ -41,8 +58,8 @@ public:
     // The part of the page the browser shows, and its device pixels per CSS pixel.
     virtual Desktop viewport() const = 0;
     virtual double devicePixelRatio() const = 0;
-    // Puts the play area's top-left corner there and gives it that size.
-    virtual void placePlayArea(PixelPoint corner, int width, int height) = 0;
+    // Puts the play area's top-left corner there and gives it that size, in CSS pixels.
+    virtual void placePlayArea(const PlayAreaFit &fit) = 0;
     // Copies that area of the surface to the play area's <canvas>.
     virtual void showPixels(const Surface &surface, const PixelRect &area) = 0;
     virtual void setTitle(const std::string &title) = 0;

@@ -31,11 +31,11 @@ PixelRect cut(const PixelRect &area, int width, int height)
 
 } // namespace
 
-void Surface::resize(const PlayAreaSize &size)
+void Surface::resize(const PictureSize &size)
 {
     const int pixelWidth = std::max(size.pixelWidth, 0);
     const int pixelHeight = std::max(size.pixelHeight, 0);
-    const double scale = size.ratio;
+    const double scale = size.scale;
     m_width = std::max(size.width, 0);
     m_height = std::max(size.height, 0);
     if (pixelWidth == m_pixelWidth && pixelHeight == m_pixelHeight && scale == m_scale)

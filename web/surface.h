@@ -1,7 +1,6 @@
 #pragma once
 
 #include "drawnarea.h"
-#include "playareasize.h"
 #include "windowservices.h"
 
 #include <cstdint>
@@ -17,6 +16,17 @@ struct TextImage
     std::vector<std::uint32_t> pixels;
 };
 
+// The picture's size: the game's Width and Height, the screen pixels that
+// show them, and the scale of screen pixels per game pixel.
+struct PictureSize
+{
+    int width = 0;
+    int height = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double scale = 1.0;
+};
+
 // The window's picture in the browser: as many pixels as the screen has
 // under the play area, painted here by the game's drawing calls and copied
 // to the page's <canvas> where they changed. The browser's own vector
@@ -29,11 +39,9 @@ public:
     // Pixels as a canvas takes them: bytes red, green, blue, alpha.
     static constexpr std::uint32_t toPixel(TColor color) { return 0xFF000000u | (color & 0xFFFFFFu); }
 
-    // The size in the game's pixels, with so many of the screen's, at a
-    // scale of screen pixels per game pixel. The picture stays where it is
-    // and new area is white; at a new scale the picture starts white, as a
-    // window does when it repaints.
-    void resize(const PlayAreaSize &size);
+    // The picture stays where it is and new area is white; at a new scale
+    // the picture starts white, as a window does when it repaints.
+    void resize(const PictureSize &size);
     void clear();
     // The size in the game's pixels.
     int width() const { return m_width; }

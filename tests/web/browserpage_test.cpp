@@ -22,7 +22,7 @@ TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
     };
     const Row rows[] = {
         {"setTitle", [&] { page.setTitle("Kriblo - Punktestand: 1"); }},
-        {"placePlayArea", [&] { page.placePlayArea({312, 184}, 400, 400); }},
+        {"placePlayArea", [&] { page.placePlayArea({312, 184, 400, 400, 1}); }},
         {"showPixels", [&] { page.showPixels(surface, {0, 0, 1, 1}); }},
         {"drawText", [&] { page.drawText(" C R A S H - Nochmal: Spacetaste", 1.0); }},
     };

@@ -2,6 +2,7 @@
 
 #include "page.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,12 +21,7 @@ public:
         int surfaceWidth, surfaceHeight;
     };
 
-    void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) override
-    {
-        m_keyDown = std::move(keyDown);
-        m_resized = std::move(resized);
-        m_ticked = std::move(ticked);
-    }
+    void listen(Listeners listeners) override { m_listeners = std::move(listeners); }
     bool startTicking(std::uint32_t milliseconds) override
     {
         ticking = true;
@@ -35,11 +31,12 @@ public:
     void stopTicking() override { ticking = false; }
     void atNextFrame(std::function<void()> callback) override { m_nextFrame = std::move(callback); }
 
-    Desktop viewport() const override { return {0, 0, 1024, 768}; }
+    Desktop viewport() const override { return viewportArea; }
     double devicePixelRatio() const override { return ratio; }
-    void placePlayArea(PixelPoint corner, int width, int height) override
+    void placePlayArea(const PlayAreaFit &fit) override
     {
-        playArea = {corner.x, corner.y, corner.x + width, corner.y + height};
+        placed = fit;
+        playArea = {int(fit.left), int(fit.top), int(fit.left + fit.width), int(fit.top + fit.height)};
     }
     void showPixels(const Surface &surface, const PixelRect &area) override
     {
@@ -63,17 +60,35 @@ public:
     // What the browser does.
     bool pressKey(const std::string &key, const std::string &code = "") const
     {
-        return m_keyDown && m_keyDown(key, code);
+        return m_listeners.keyDown && m_listeners.keyDown(key, code);
     }
     void resizePlayArea(const PlayAreaSize &size) const
     {
-        if (m_resized)
-            m_resized(size);
+        if (m_listeners.resized)
+            m_listeners.resized(size);
+    }
+    // The browser lays the play area out as it was last placed, with the
+    // device pixels its size on the page comes to.
+    void layOutPlayArea() const
+    {
+        resizePlayArea({placed.width, placed.height, int(std::lround(placed.width * ratio)),
+                        int(std::lround(placed.height * ratio)), ratio});
+    }
+    void changeViewport(const Desktop &area)
+    {
+        viewportArea = area;
+        if (m_listeners.viewportChanged)
+            m_listeners.viewportChanged();
+    }
+    void touch(TouchPhase phase, double x, double y, double milliseconds) const
+    {
+        if (m_listeners.touched)
+            m_listeners.touched(phase, x, y, milliseconds);
     }
     void tick() const
     {
-        if (ticking && m_ticked)
-            m_ticked();
+        if (ticking && m_listeners.ticked)
+            m_listeners.ticked();
     }
     // The browser draws the page.
     void drawFrame()
@@ -83,7 +98,11 @@ public:
         if (callback)
             callback();
     }
-    bool isListening() const { return bool(m_keyDown) || bool(m_resized) || bool(m_ticked) || bool(m_nextFrame); }
+    bool isListening() const
+    {
+        return m_listeners.keyDown || m_listeners.resized || m_listeners.ticked || m_listeners.viewportChanged
+               || m_listeners.touched || m_nextFrame;
+    }
 
     // Whether the page's JavaScript raises an error in the calls that show
     // the picture and the title, as the real page then throws it.
@@ -91,10 +110,12 @@ public:
     static constexpr const char *CallError = "TypeError: the page's call failed";
 
     double ratio = 1.0;
+    Desktop viewportArea{0, 0, 1024, 768};
     bool givesTimers = true;
     bool ticking = false;
     std::uint32_t period = 0;
     PixelRect playArea;
+    PlayAreaFit placed;
     std::vector<Shown> shown;
     std::string title;
     std::vector<std::string> alerts;
@@ -106,8 +127,6 @@ private:
             throw std::runtime_error(CallError);
     }
 
-    KeyListener m_keyDown;
-    ResizeListener m_resized;
-    TickListener m_ticked;
+    Listeners m_listeners;
     std::function<void()> m_nextFrame;
 };

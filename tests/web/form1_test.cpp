@@ -21,6 +21,36 @@ bool isAllWhite(const Surface &surface)
     return true;
 }
 
+bool columnHolds(const Surface &surface, int x, TColor color)
+{
+    for (int y = 0; y < surface.pixelHeight(); ++y) {
+        if (surface.pixel(x, y) == color)
+            return true;
+    }
+    return false;
+}
+
+bool rowHolds(const Surface &surface, int y, TColor color)
+{
+    for (int x = 0; x < surface.pixelWidth(); ++x) {
+        if (surface.pixel(x, y) == color)
+            return true;
+    }
+    return false;
+}
+
+// A fresh game with its food out of the way, steered by the arrow, then on
+// until it crashes.
+void crashGoing(FakePage &page, TForm1 &form, const char *arrow)
+{
+    page.pressKey(" ");
+    form.game().FoodX = 350;
+    form.game().FoodY = 50;
+    page.pressKey(arrow);
+    for (int steps = 0; page.ticking && steps < 100; ++steps)
+        page.tick();
+}
+
 // A shown form on a page of its own, with the food kept out of the snake's way.
 class TForm1Test : public ::testing::Test
 {
@@ -279,20 +309,6 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
 // are seen in the last column and the last row of device pixels.
 TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 {
-    const auto columnHoldsMaroon = [](const Surface &surface, int x) {
-        for (int y = 0; y < surface.pixelHeight(); ++y) {
-            if (surface.pixel(x, y) == clMaroon)
-                return true;
-        }
-        return false;
-    };
-    const auto rowHoldsMaroon = [](const Surface &surface, int y) {
-        for (int x = 0; x < surface.pixelWidth(); ++x) {
-            if (surface.pixel(x, y) == clMaroon)
-                return true;
-        }
-        return false;
-    };
     for (const double ratio : ZoomRatios) {
         for (const int pixels : snappedSizes(ClientWidth, ratio)) {
             SCOPED_TRACE(std::to_string(ratio) + ": " + std::to_string(pixels) + " device pixels");
@@ -302,23 +318,102 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
             form.show();
             page.drawFrame();
             page.resizePlayArea({ClientWidth, ClientHeight, pixels, pixels, ratio});
-            // A fresh game with its food out of the way, then on until the crash.
-            const auto crashGoing = [&](const char *arrow) {
-                page.pressKey(" ");
-                form.game().FoodX = 350;
-                form.game().FoodY = 50;
-                page.pressKey(arrow);
-                for (int steps = 0; page.ticking && steps < 100; ++steps)
-                    page.tick();
-            };
 
-            crashGoing("ArrowRight");
+            crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
-            EXPECT_TRUE(columnHoldsMaroon(form.surface(), pixels - 1));
+            EXPECT_TRUE(columnHolds(form.surface(), pixels - 1, clMaroon));
 
-            crashGoing("ArrowDown");
+            crashGoing(page, form, "ArrowDown");
             EXPECT_EQ(form.game().SnakeY[0], 400);
-            EXPECT_TRUE(rowHoldsMaroon(form.surface(), pixels - 1));
+            EXPECT_TRUE(rowHolds(form.surface(), pixels - 1, clMaroon));
         }
     }
+}
+
+namespace {
+
+// A phone upright: 390 x 844 CSS pixels, three device pixels to each.
+class TForm1OnAPhone : public ::testing::Test
+{
+protected:
+    TForm1OnAPhone()
+    {
+        page.ratio = 3;
+        page.viewportArea = {0, 0, 390, 844};
+        form = std::make_unique<TForm1>(page);
+        form->show();
+        page.drawFrame();
+        page.layOutPlayArea();
+    }
+
+    FakePage page;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+// The play area and its grip are fitted to the phone's width; the game
+// keeps its 400 x 400, drawn with every device pixel the fitted play area
+// has, and its walls where the game puts them.
+TEST_F(TForm1OnAPhone, IsFittedToTheViewportAndKeepsTheGamesSize)
+{
+    EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
+    EXPECT_EQ(form->surface().width(), 400);
+    EXPECT_EQ(form->surface().height(), 400);
+    EXPECT_EQ(form->surface().pixelWidth(), 1050);
+
+    crashGoing(page, *form, "ArrowRight");
+    EXPECT_EQ(form->game().SnakeX[0], 400);
+    EXPECT_TRUE(columnHolds(form->surface(), 1049, clMaroon));
+    crashGoing(page, *form, "ArrowDown");
+    EXPECT_EQ(form->game().SnakeY[0], 400);
+    EXPECT_TRUE(rowHolds(form->surface(), 1049, clMaroon));
+}
+
+// Turned on its side and back, the play area is fitted anew each time and
+// the game's size stays; on a desktop a new window size leaves the play
+// area where it was first put, as before.
+TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
+{
+    page.changeViewport({0, 0, 844, 390});
+    page.layOutPlayArea();
+    EXPECT_EQ(page.playArea, (PixelRect{247, 0, 597, 350}));
+    EXPECT_EQ(form->surface().width(), 400);
+
+    page.changeViewport({0, 0, 390, 844});
+    EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
+
+    FakePage desktop;
+    TForm1 onTheDesktop(desktop);
+    onTheDesktop.show();
+    desktop.changeViewport({0, 0, 800, 600});
+    EXPECT_EQ(desktop.playArea, (PixelRect{312, 184, 712, 584}));
+}
+
+// The grip's new size on the page is the game's, at the fitted scale.
+TEST_F(TForm1OnAPhone, TheGripResizesTheGameAtTheFittedScale)
+{
+    page.resizePlayArea({175, 350, 525, 1050, 3});
+    EXPECT_EQ(form->surface().width(), 200);
+    EXPECT_EQ(form->surface().height(), 400);
+}
+
+// A swipe is the arrow of its way and a tap is space, through the key
+// table as the keys go: the snake turns before the finger lifts, and a
+// tap starts a new game at any time.
+TEST_F(TForm1OnAPhone, ASwipeSteersAndATapRestarts)
+{
+    page.touch(Page::TouchPhase::Start, 100, 400, 0);
+    page.touch(Page::TouchPhase::Move, 140, 400, 50);
+    EXPECT_EQ(form->game().Heading, HeadingRight);
+    page.touch(Page::TouchPhase::End, 150, 400, 80);
+
+    page.tick();
+    page.tick();
+    EXPECT_EQ(form->game().SnakeX[0], 170);
+
+    page.touch(Page::TouchPhase::Start, 100, 400, 1000);
+    page.touch(Page::TouchPhase::End, 102, 401, 1100);
+    EXPECT_EQ(form->game().SnakeX[0], 150) << "a new game lays the snake out anew";
+    EXPECT_EQ(form->game().Heading, HeadingDown);
 }

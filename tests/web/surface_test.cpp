@@ -233,7 +233,7 @@ TEST(SurfaceResize, KeepsThePictureInPlaceWithNewAreaWhite)
 
 // The device pixels a browser snaps the play area to are no measure of the
 // game's size: 459 at 1.15 and 267 at 2/3 would read 399 and 401.
-TEST(SurfaceResize, TheGamesSizeIsTheCssSizeWhateverTheDevicePixels)
+TEST(SurfaceResize, TheGamesSizeIsAsGivenWhateverTheDevicePixels)
 {
     Surface surface;
     surface.resize({400, 400, 459, 459, 1.15});

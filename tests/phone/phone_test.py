@@ -1,0 +1,125 @@
+"""The page on a phone: fitted to the screen with the game's own 400 x 400,
+steered by swipes, restarted by a tap, never scrolled or zoomed by them.
+
+    /usr/bin/python3 phone_test.py PAGE [unittest arguments]
+"""
+
+import sys
+import time
+import unittest
+
+from phone import HEIGHT, MAROON, WIDTH, PlayArea, Phone, wait_for
+
+PAGE = None
+
+
+class PhoneTest(unittest.TestCase):
+    def setUp(self):
+        self.phone = Phone(PAGE)
+        self.addCleanup(self.phone.close)
+
+    def centre(self):
+        """The middle of the play area, where a player's thumb goes, in CSS pixels."""
+        box = self.phone.rect("picture")
+        return box["left"] + box["width"] / 2, box["top"] + box["height"] / 2
+
+    def assert_fits(self, width, height):
+        area = self.phone.rect("play-area")
+        grip = self.phone.rect("grip")
+        self.assertGreaterEqual(area["width"], 300)
+        self.assertAlmostEqual(area["width"], area["height"], delta=0.5)
+        for box in (area, grip):
+            self.assertGreaterEqual(box["left"], 0)
+            self.assertGreaterEqual(box["top"], 0)
+            self.assertLessEqual(box["left"] + box["width"], width)
+            self.assertLessEqual(box["top"] + box["height"], height)
+
+    def test_the_whole_play_area_is_on_screen_upright_and_on_its_side(self):
+        self.assert_fits(WIDTH, HEIGHT)
+        self.phone.turn(HEIGHT, WIDTH)
+        wait_for(lambda: self.phone.rect("play-area")["top"] + self.phone.rect("play-area")["height"] <= WIDTH)
+        self.assert_fits(HEIGHT, WIDTH)
+        self.phone.turn(WIDTH, HEIGHT)
+        wait_for(lambda: self.phone.rect("play-area")["left"] + self.phone.rect("play-area")["width"] <= WIDTH)
+        self.assert_fits(WIDTH, HEIGHT)
+
+    def test_the_fitted_picture_has_a_pixel_for_each_of_the_screens(self):
+        box = self.phone.rect("picture")
+        size = self.phone.script("const c = document.getElementById('picture'); return [c.width, c.height];")
+        self.assertEqual(size, [round(box["width"] * 3), round(box["height"] * 3)])
+
+    def test_left_alone_the_snake_crashes_with_its_head_cut_by_the_bottom_edge(self):
+        x, y = self.centre()
+        self.phone.tap(x, y)
+        crashed = wait_for(lambda: PlayArea(self.phone).bottom_row(150) == MAROON, 20)
+        self.assertTrue(crashed, "the head never reached the bottom edge")
+        area = PlayArea(self.phone)
+        self.assertTrue(area.shows_crash_text())
+        # Segment 2, 10 of the game's pixels above the crashed head.
+        self.assertEqual(area.pixel(150, 390), (0, 0, 0))
+
+    def test_swipes_steer_each_way_before_the_finger_lifts(self):
+        x, y = self.centre()
+        self.phone.tap(x, y)
+        for name, (dx, dy) in (("right", (60, 0)), ("down", (0, 60)), ("left", (-60, 0)), ("up", (0, -60))):
+            with self.subTest(name):
+                before = wait_for(lambda: PlayArea(self.phone).head())
+                self.phone.swipe(x, y, dx, dy)
+
+                def moved_that_way():
+                    now = PlayArea(self.phone).head()
+                    return now and (now[0] - before[0]) * dx + (now[1] - before[1]) * dy >= 20 * 60
+
+                self.assertTrue(wait_for(moved_that_way, 5), "the snake did not turn while the finger was down")
+                self.phone.touch_up()
+
+    def test_a_tap_starts_a_new_game_after_a_crash(self):
+        x, y = self.centre()
+        # Left before the first step reverses onto the body: a crash at once.
+        self.phone.tap(x, y)
+        self.phone.swipe(x, y, -60, 0)
+        self.phone.touch_up()
+        self.assertTrue(wait_for(lambda: PlayArea(self.phone).shows_crash_text(), 5))
+
+        self.phone.tap(x, y)
+        fresh = wait_for(lambda: PlayArea(self.phone).pixel(150, 110) == MAROON, 5)
+        self.assertTrue(fresh, "no new snake after the tap")
+        self.assertFalse(PlayArea(self.phone).shows_crash_text())
+
+    def test_gestures_on_the_play_area_neither_scroll_nor_zoom_the_page(self):
+        # A page long enough to scroll, as a page around the game may be.
+        self.phone.script("const tall = document.createElement('div'); tall.style.height = '3000px';"
+                          "document.body.appendChild(tall);")
+        x, y = self.centre()
+        self.phone.tap(x, y)
+        for dy in (-150, 150, -150):
+            self.phone.swipe(x, y, 0, dy)
+            self.phone.touch_up()
+        # A pinch: two fingers spread apart.
+        self.phone.touch_down(x - 20, y - 20)
+        self.phone.touch_add(x + 20, y + 20, 1)
+        for step in range(1, 6):
+            self.phone.touch_move(x - 20 - 15 * step, y - 20 - 15 * step, 0)
+            self.phone.touch_move(x + 20 + 15 * step, y + 20 + 15 * step, 1)
+        self.phone.touch_up()
+        time.sleep(0.5)
+
+        viewport = self.phone.viewport()
+        self.assertEqual((viewport["scrollX"], viewport["scrollY"]), (0, 0))
+        self.assertEqual(viewport["scale"], 1)
+
+    def test_the_grip_resizes_the_play_area_by_touch(self):
+        before = self.phone.rect("play-area")
+        grip = self.phone.rect("grip")
+        self.assertGreaterEqual(min(grip["width"], grip["height"]), 40)
+        x, y = grip["left"] + grip["width"] / 2, grip["top"] + grip["height"] / 2
+        self.phone.swipe(x, y, -100, -60, steps=8)
+        self.phone.touch_up()
+        after = self.phone.rect("play-area")
+        self.assertAlmostEqual(after["width"], before["width"] - 100, delta=1)
+        self.assertAlmostEqual(after["height"], before["height"] - 60, delta=1)
+
+
+if __name__ == "__main__":
+    PAGE = sys.argv[1]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
