@@ -1,4 +1,4 @@
-// The cost of one step: on the real canvas with its repaint requests, and
+// The cost of one step: on the real picture with its repaint requests, and
 // the rules alone against a window that does nothing.
 #include "form1.h"
 #include "keepplaying.h"
@@ -43,10 +43,10 @@ void StepRulesAlone(benchmark::State &state)
 }
 BENCHMARK(StepRulesAlone);
 
-// A step on a shown window as a tick runs it: drawn on the QImage, the
+// A step on a shown window as a tick runs it: drawn on the picture, the
 // change found and painted. Queued, the step is drawn by Timer1Timer alone
 // and shown by the event loop, as drawing outside the handlers would be.
-void StepOnCanvas(benchmark::State &state, bool queued)
+void StepOnPicture(benchmark::State &state, bool queued)
 {
     TForm1 form;
     form.show();
@@ -63,8 +63,8 @@ void StepOnCanvas(benchmark::State &state, bool queued)
         }
     }
 }
-BENCHMARK_CAPTURE(StepOnCanvas, tick, false);
-BENCHMARK_CAPTURE(StepOnCanvas, queued, true);
+BENCHMARK_CAPTURE(StepOnPicture, tick, false);
+BENCHMARK_CAPTURE(StepOnPicture, queued, true);
 
 } // namespace
 

@@ -20,7 +20,7 @@ PixelRect rectangleArea(int x1, int y1, int x2, int y2, int penWidth)
     return lineArea({x1, y1}, {x2, y2}, penWidth);
 }
 
-PixelRect toScreenPixels(const PixelRect &area, double scale)
+PixelRect screenPixelsCovering(const PixelRect &area, double scale)
 {
     if (scale == 1.0)
         return area;

@@ -29,5 +29,7 @@ int penReach(int penWidth);
 PixelRect lineArea(PixelPoint from, PixelPoint to, int penWidth);
 PixelRect rectangleArea(int x1, int y1, int x2, int y2, int penWidth);
 
-// The same area in the screen's pixels at a scale, out to whole pixels.
-PixelRect toScreenPixels(const PixelRect &area, double scale);
+// The same area in the screen's pixels at a scale, out to whole pixels: it
+// covers every screen pixel the game's area touches, where toScreenPixels
+// rounds a single coordinate to the nearest.
+PixelRect screenPixelsCovering(const PixelRect &area, double scale);

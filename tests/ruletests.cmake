@@ -1,4 +1,4 @@
-# The rule tests, the game's and the main window's, built with another
+# The rule tests, the game's, the main window's and the picture's, built with another
 # platform's compiler to run there: under Wine and under node. GoogleTest
 # is built from its sources here, for that compiler.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
@@ -20,9 +20,12 @@ add_executable(kriblo_rule_tests
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/firstshow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/windowgeometry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/drawnarea_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow/disc_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow/outlinedrectangle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/startup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/discshape_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/outlinedrectangle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/pixelchanges_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/picture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/stepallocation_test.cpp
 )
 target_include_directories(kriblo_rule_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/soak ${CMAKE_CURRENT_LIST_DIR}/game)
-target_link_libraries(kriblo_rule_tests PRIVATE kriblomainwindow gtest_main kriblo_warnings)
+target_link_libraries(kriblo_rule_tests PRIVATE kriblopicture gtest_main kriblo_warnings)

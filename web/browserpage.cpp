@@ -281,9 +281,9 @@ void BrowserPage::placePlayArea(const PlayAreaFit &fit)
     check(placeBox(fit.left, fit.top, fit.width, fit.height));
 }
 
-void BrowserPage::showPixels(const Surface &surface, const PixelRect &area)
+void BrowserPage::showPixels(Picture &picture, const PixelRect &area)
 {
-    check(putPixels(surface.pixels(), surface.pixelWidth(), surface.pixelHeight(), area.left, area.top, area.right,
+    check(putPixels(picture.pixels(), picture.pixelWidth(), picture.pixelHeight(), area.left, area.top, area.right,
                     area.bottom));
 }
 

@@ -20,7 +20,7 @@ public:
     Desktop viewport() const override;
     double devicePixelRatio() const override;
     void placePlayArea(const PlayAreaFit &fit) override;
-    void showPixels(const Surface &surface, const PixelRect &area) override;
+    void showPixels(Picture &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
     TextImage drawText(const std::string &text, double scale) override;
     void alert(const std::string &message) override;

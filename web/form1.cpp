@@ -18,7 +18,7 @@ constexpr std::uint32_t Timer1Interval = 300;
 
 TForm1::TForm1(Page &page)
     : m_page(page)
-    , m_services(page, m_surface, Timer1)
+    , m_services(page, m_picture, Timer1)
     , m_game(m_services)
 {
     Form1 = this;
@@ -47,10 +47,10 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // The page composes every change off screen before showing it, which
-    // is all double buffering asks for. The surface starts white, and the
-    // page reports the play area's exact device pixels once it has laid it out.
+    // is all double buffering asks for. The page reports the play area's
+    // exact device pixels once it has laid it out.
     const double ratio = m_page.devicePixelRatio();
-    m_surface.resize(pictureSize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
+    m_picture.resize(pictureSize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
                                   toScreenPixels(ClientHeight, ratio), ratio}));
     m_game.FirstStart();
 }
@@ -68,9 +68,9 @@ void TForm1::Timer1Timer()
 void TForm1::show()
 {
     const bool first = !m_firstShow.happened();
-    m_firstShow([this] { m_surface.clear(); },
+    m_firstShow([this] { m_picture.clear(); },
                 [this] { placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight)); });
-    runAndShow([] {});
+    runGuarded([this] { showWhole(); });
     // A desktop window paints itself before its message loop brings the
     // first tick; a browser draws the page whenever it comes round to it,
     // which on a busy machine is later than the first tick. Timer1 starts
@@ -100,9 +100,18 @@ void TForm1::runGuarded(Step step)
 
 void TForm1::showChanges()
 {
-    const PixelRect changed = m_surface.takeChangedArea();
-    if (!changed.isEmpty())
-        m_page.showPixels(m_surface, changed);
+    // Not made yet: the first show shows the picture whole.
+    if (!m_picture.hasPixels())
+        return;
+    for (const PixelRect &changed : m_picture.takeChanges())
+        m_page.showPixels(m_picture, changed);
+}
+
+void TForm1::showWhole()
+{
+    m_picture.pixels();
+    m_picture.takeChanges();
+    m_page.showPixels(m_picture, {0, 0, m_picture.pixelWidth(), m_picture.pixelHeight()});
 }
 
 bool TForm1::keyDown(const std::string &key, const std::string &code)
@@ -114,7 +123,7 @@ bool TForm1::keyDown(const std::string &key, const std::string &code)
 
 void TForm1::resized(const PlayAreaSize &size)
 {
-    runAndShow([&] { m_surface.resize(pictureSize(size)); });
+    runAndShow([&] { m_picture.resize(pictureSize(size)); });
 }
 
 // On a screen that holds the play area it stays where it was first put, as
@@ -125,7 +134,7 @@ void TForm1::viewportChanged()
     if (!m_firstShow.happened())
         return;
     runAndShow([this] {
-        const PlayAreaFit fit = fitPlayArea(m_page.viewport(), m_surface.width(), m_surface.height());
+        const PlayAreaFit fit = fitPlayArea(m_page.viewport(), m_picture.width(), m_picture.height());
         if (fit.scale != 1.0 || m_fit.scale != 1.0)
             placePlayArea(fit);
     });
@@ -161,7 +170,7 @@ void TForm1::placePlayArea(const PlayAreaFit &fit)
     m_fit = fit;
     m_page.placePlayArea(fit);
     const double ratio = m_page.devicePixelRatio();
-    m_surface.resize(pictureSize({fit.width, fit.height, int(std::lround(fit.width * ratio)),
+    m_picture.resize(pictureSize({fit.width, fit.height, int(std::lround(fit.width * ratio)),
                                   int(std::lround(fit.height * ratio)), ratio}));
 }
 

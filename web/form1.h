@@ -5,15 +5,15 @@
 #include "pagetimer.h"
 #include "snakegame.h"
 #include "steptimer.h"
-#include "surface.h"
-#include "surfaceservices.h"
+#include "pageservices.h"
+#include "picture.h"
 #include "touchgesture.h"
 
 #include <cstdint>
 #include <string>
 
 // The main window in the browser: the play area on its page, fitted to the
-// viewport. Hosts the game's surface, turns keys and a finger's swipes and
+// viewport. Hosts the game's picture, turns keys and a finger's swipes and
 // taps into Heading changes and restarts, and runs a step on every tick of
 // Timer1; after each, shows what changed.
 class TForm1
@@ -42,7 +42,7 @@ public:
     StepTimer Timer1{m_systemTimer};
 
     SnakeGame &game() { return m_game; }
-    const Surface &surface() const { return m_surface; }
+    Picture &picture() { return m_picture; }
 
 private:
     // Runs a handler, then shows what it changed. An error in either, the
@@ -52,6 +52,8 @@ private:
     template<typename Step>
     void runGuarded(Step step);
     void showChanges();
+    // As a window paints itself whole when it is first shown.
+    void showWhole();
     bool keyDown(const std::string &key, const std::string &code);
     void resized(const PlayAreaSize &size);
     void viewportChanged();
@@ -60,8 +62,9 @@ private:
     // The play area's size on the page as the picture's, in the game's pixels.
     PictureSize pictureSize(const PlayAreaSize &area) const;
 
-    Surface m_surface;
-    SurfaceServices m_services;
+    // RGBA bytes, as a <canvas> takes them.
+    Picture m_picture{PixelLayout::Rgba8};
+    PageServices m_services;
     SnakeGame m_game;
     FirstShow m_firstShow;
     // Where the play area stands, and its CSS pixels to each of the game's.

@@ -2,7 +2,7 @@
 
 #include "playareafit.h"
 #include "playareasize.h"
-#include "surface.h"
+#include "picture.h"
 #include "windowgeometry.h"
 
 #include <cstdint>
@@ -60,11 +60,12 @@ public:
     virtual double devicePixelRatio() const = 0;
     // Puts the play area's top-left corner there and gives it that size, in CSS pixels.
     virtual void placePlayArea(const PlayAreaFit &fit) = 0;
-    // Copies that area of the surface to the play area's <canvas>.
-    virtual void showPixels(const Surface &surface, const PixelRect &area) = 0;
+    // Copies that area of the picture to the play area's <canvas>.
+    virtual void showPixels(Picture &picture, const PixelRect &area) = 0;
     virtual void setTitle(const std::string &title) = 0;
     // The text in the browser's sans-serif at 12 px, black on white cells,
-    // with as many device pixels per CSS pixel as the scale says.
+    // with as many device pixels per CSS pixel as the scale says, as the
+    // picture's RGBA bytes.
     virtual TextImage drawText(const std::string &text, double scale) = 0;
     virtual void alert(const std::string &message) = 0;
 };

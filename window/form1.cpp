@@ -17,7 +17,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
-    , m_services(*this, m_canvas, Timer1)
+    , m_services(*this, m_picture, Timer1)
     , m_game(m_services)
 {
     Form1 = this;
@@ -25,9 +25,9 @@ TForm1::TForm1(QWidget *parent)
     connect(&m_systemTimer, &QtSystemTimer::tick, this, [this] { runAndShow([this] { Timer1Timer(); }); });
     // Drawing outside the handlers is shown once the event loop comes round;
     // the handlers show their own at their end, when the net change is known.
-    m_canvas.setChangeListener([this] {
+    m_picture.setChangeListener([this] {
         if (!m_inHandler)
-            QMetaObject::invokeMethod(&m_presenter, &SurfacePresenter::showChanges, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&m_presenter, &PicturePresenter::showChanges, Qt::QueuedConnection);
     });
 
     Timer1.setInterval(property("Timer1Interval").toUInt());
@@ -44,10 +44,10 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // Qt composes every repaint off screen already, which is all double
-    // buffering asks for; the window paints only from its surface.
+    // buffering asks for; the window paints only from its picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The surface hears of the size when the window is shown: what the first
-    // start draws before then, the first show wipes anyway.
+    // The picture hears of the size when the window is shown: what the
+    // first start draws before then, the first show wipes anyway.
     resize(ClientWidth, ClientHeight);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -109,7 +109,7 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::setVisible(bool visible)
 {
     if (visible)
-        m_firstShow([this] { m_canvas.clear(); }, [this] { placeOnDesktopCentre(); });
+        m_firstShow([this] { m_picture.clear(); }, [this] { placeOnDesktopCentre(); });
     QWidget::setVisible(visible);
 }
 
@@ -133,5 +133,6 @@ void TForm1::placeOnDesktopCentre()
 
 void TForm1::followDevicePixelRatio()
 {
-    m_canvas.resize(size(), devicePixelRatioF());
+    const double ratio = devicePixelRatioF();
+    m_picture.resize({width(), height(), toScreenPixels(width(), ratio), toScreenPixels(height(), ratio), ratio});
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "canvas.h"
-#include "canvasservices.h"
 #include "firstshow.h"
+#include "picture.h"
+#include "picturepresenter.h"
 #include "qtsystemtimer.h"
 #include "snakegame.h"
 #include "steptimer.h"
-#include "surfacepresenter.h"
+#include "widgetservices.h"
 
 #include <QWidget>
 
@@ -16,8 +16,8 @@ namespace Ui {
 class TForm1;
 }
 
-// The main window: hosts the game's canvas, turns keys into Heading changes
-// and restarts, and runs a step on every tick of Timer1.
+// The main window: hosts the game's picture, turns keys into Heading
+// changes and restarts, and runs a step on every tick of Timer1.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
 
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
-    Canvas &canvas() { return m_canvas; }
+    Picture &picture() { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -60,12 +60,13 @@ private:
     void followDevicePixelRatio();
 
     std::unique_ptr<Ui::TForm1> m_ui;
-    Canvas m_canvas;
-    CanvasServices m_services;
+    // 0xFFRRGGBB words, as the X server and QImage take them.
+    Picture m_picture{PixelLayout::Xrgb32};
+    WidgetServices m_services;
     SnakeGame m_game;
     FirstShow m_firstShow;
     bool m_inHandler = false;
-    SurfacePresenter m_presenter{*this, m_canvas};
+    PicturePresenter m_presenter{*this, m_picture};
 };
 
 // The one main window, set before anything in its construction needs it.

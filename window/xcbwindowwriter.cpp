@@ -31,7 +31,7 @@ xcb_connection_t *qtConnection()
 }
 
 // 32 bits a pixel, the low byte first, red, green and blue in the bytes a
-// QImage::Format_RGB32 pixel keeps them in.
+// 0xFFRRGGBB word keeps them in.
 bool takesRgb32(xcb_connection_t *connection, std::uint8_t depth, xcb_visualid_t visual)
 {
     const xcb_setup_t *setup = xcb_get_setup(connection);
@@ -64,10 +64,8 @@ XcbWindowWriter::~XcbWindowWriter()
     release();
 }
 
-bool XcbWindowWriter::canWrite(QWindow &window, const QImage &surface)
+bool XcbWindowWriter::canWrite(QWindow &window)
 {
-    if (surface.format() != QImage::Format_RGB32)
-        return false;
     // Asked on every step; the platform and its connection are looked up
     // only for a new native window.
     const auto id = std::uint32_t(window.winId());
@@ -106,35 +104,34 @@ void XcbWindowWriter::release()
     m_usable = false;
 }
 
-void XcbWindowWriter::write(const QImage &surface, const std::vector<QRect> &devicePixels)
+void XcbWindowWriter::write(const PixelView &picture, const std::vector<PixelRect> &pixels)
 {
     if (!m_usable)
         return;
-    const uchar *const bits = surface.constBits();
-    const qsizetype stride = surface.bytesPerLine();
-    const QRect bounds = surface.rect();
-    for (const QRect &part : devicePixels) {
-        const QRect pixels = part & bounds;
-        if (pixels.isEmpty())
+    const std::size_t stride = std::size_t(picture.width);
+    for (const PixelRect &part : pixels) {
+        const PixelRect inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, picture.width),
+                               std::min(part.bottom, picture.height)};
+        if (inside.isEmpty())
             continue;
-        const std::size_t rowBytes = std::size_t(pixels.width()) * sizeof(std::uint32_t);
+        const std::size_t rowBytes = std::size_t(inside.width()) * sizeof(std::uint32_t);
         const int band = int(std::max<std::size_t>(1, MaxRequestBytes / rowBytes));
-        // Whole rows lie one after another in the surface and go as they are;
-        // parts of rows are gathered first.
-        const bool wholeRows = qsizetype(rowBytes) == stride;
-        for (int top = pixels.top(); top <= pixels.bottom(); top += band) {
-            const int rows = std::min(band, pixels.bottom() + 1 - top);
-            const uchar *data = bits + top * stride;
+        // Whole rows lie one after another in the picture and go as they
+        // are; parts of rows are gathered first.
+        const bool wholeRows = inside.width() == picture.width;
+        for (int top = inside.top; top < inside.bottom; top += band) {
+            const int rows = std::min(band, inside.bottom - top);
+            const std::uint32_t *data = picture.pixels + std::size_t(top) * stride;
             if (!wholeRows) {
-                m_rows.resize(std::size_t(pixels.width()) * std::size_t(rows));
-                auto *to = reinterpret_cast<uchar *>(m_rows.data());
-                for (int y = top; y < top + rows; ++y, to += rowBytes)
-                    std::memcpy(to, bits + y * stride + pixels.left() * qsizetype(sizeof(std::uint32_t)), rowBytes);
-                data = reinterpret_cast<const uchar *>(m_rows.data());
+                m_rows.resize(std::size_t(inside.width()) * std::size_t(rows));
+                std::uint32_t *to = m_rows.data();
+                for (int y = top; y < top + rows; ++y, to += inside.width())
+                    std::memcpy(to, picture.pixels + std::size_t(y) * stride + std::size_t(inside.left), rowBytes);
+                data = m_rows.data();
             }
-            xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, std::uint16_t(pixels.width()),
-                          std::uint16_t(rows), std::int16_t(pixels.left()), std::int16_t(top), 0, m_depth,
-                          std::uint32_t(rowBytes * std::size_t(rows)), data);
+            xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, std::uint16_t(inside.width()),
+                          std::uint16_t(rows), std::int16_t(inside.left), std::int16_t(top), 0, m_depth,
+                          std::uint32_t(rowBytes * std::size_t(rows)), reinterpret_cast<const std::uint8_t *>(data));
         }
     }
     xcb_flush(m_connection);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QRect>
+#include "pixelchanges.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +8,7 @@
 class QWindow;
 struct xcb_connection_t;
 
-// Puts parts of the surface straight into the X window, as plain PutImage
+// Puts parts of the picture straight into the X window, as plain PutImage
 // requests on Qt's own connection, so they reach the server in order with
 // everything Qt sends. A step then costs no copy into Qt's backing store and
 // none of the server-side pixmap Qt's X11 backing store goes through.
@@ -21,13 +20,13 @@ public:
     XcbWindowWriter(const XcbWindowWriter &) = delete;
     XcbWindowWriter &operator=(const XcbWindowWriter &) = delete;
 
-    // Whether this surface can go into this window as it is: Qt on X11, and
-    // the window's pixels laid out as the surface's 32-bit ones. Asks the
+    // Whether the picture's 0xFFRRGGBB words can go into this window as they
+    // are: Qt on X11, and the window's pixels laid out as those. Asks the
     // server once per native window.
-    bool canWrite(QWindow &window, const QImage &surface);
-    // Puts these device pixels of the surface into the window attached by
+    bool canWrite(QWindow &window);
+    // Puts these screen pixels of the picture into the window attached by
     // the last canWrite() that said yes, and sends them.
-    void write(const QImage &surface, const std::vector<QRect> &devicePixels);
+    void write(const PixelView &picture, const std::vector<PixelRect> &pixels);
 
 private:
     void attach(std::uint32_t window);

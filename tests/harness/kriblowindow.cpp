@@ -11,7 +11,6 @@ namespace {
 constexpr int SegmentsInGame = 10;
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
 constexpr std::chrono::seconds FirstShowTimeout(30);
-const std::string GameTitleStart = "Kriblo - Punktestand: ";
 // A row of the play area's white at least this long, which no glyph of
 // the page's own text has.
 constexpr int PlayAreaRun = 100;
@@ -118,12 +117,12 @@ void KribloWindow::start(const ProgramUnderTest &program)
     command.insert(command.begin(), program.runUnder.begin(), program.runUnder.end());
     environment.merge(displayEnvironment(m_session));
     m_process = std::make_unique<ChildProcess>(command, environment);
-    // Found by the caption's unchanging start: the snake may eat before the
+    // Found by the title's unchanging start: the snake may eat before the
     // window is seen, and a slow start on a busy machine takes long, so the
     // wait is generous and only ends early once the program is gone.
-    const auto showsTheGame = [this](const std::string &windowTitle) {
+    const auto showsTheGame = [this, &program](const std::string &windowTitle) {
         const std::string title = m_kind == ProgramKind::Page ? pageTitleIn(m_browser, windowTitle) : windowTitle;
-        return title.rfind(GameTitleStart, 0) == 0;
+        return title.rfind(program.titleStart, 0) == 0;
     };
     const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
     do

@@ -46,6 +46,8 @@ struct ProgramUnderTest
     std::map<std::string, std::string> leftOut{};
     // A command the build runs under, such as strace, before its own.
     std::vector<std::string> runUnder{};
+    // How its window's title begins, which never changes while it runs.
+    std::string titleStart = "Kriblo - Punktestand: ";
 };
 
 // Names the build in a test's name and its messages, instead of its bytes.

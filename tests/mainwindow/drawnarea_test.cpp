@@ -37,7 +37,7 @@ TEST(DrawnArea, HoldsEveryPixelADotMayPaint)
             for (const auto &[x, y] : {std::pair{150, 100}, std::pair{0, 0}, std::pair{-7, 399}}) {
                 SCOPED_TRACE(std::to_string(scale) + " width " + std::to_string(penWidth) + " at "
                              + std::to_string(x) + ", " + std::to_string(y));
-                const PixelRect area = toScreenPixels(lineArea({x, y}, {x, y}, penWidth), scale);
+                const PixelRect area = screenPixelsCovering(lineArea({x, y}, {x, y}, penWidth), scale);
                 EXPECT_TRUE(holdsDisc(area, x, y, penWidth, scale));
             }
         }

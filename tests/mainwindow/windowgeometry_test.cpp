@@ -21,6 +21,8 @@ TEST(CentredCorner, CentresTheClientSizeOnTheVirtualDesktop)
         {"a second screen to the right", {0, 0, 3840, 1080}, {1720, 340}},
         {"a screen left of and above the primary one", {-1920, -200, 3840, 1280}, {-200, 240}},
         {"wholly at negative coordinates", {-1280, -1024, 1280, 1024}, {-840, -712}},
+        // Half the odd leftover truncated, then added to the negative corner.
+        {"left of the primary screen, an odd leftover", {-1921, -201, 3841, 1281}, {-201, 239}},
         {"smaller than the window", {0, 0, 300, 200}, {-50, -100}},
         {"smaller by an odd amount", {0, 0, 301, 201}, {-49, -99}},
     };

@@ -13,8 +13,8 @@
 TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
 {
     BrowserPage page;
-    Surface surface;
-    surface.resize({1, 1, 1, 1, 1.0});
+    Picture picture(PixelLayout::Rgba8);
+    picture.resize({1, 1, 1, 1, 1.0});
     struct Row
     {
         const char *name;
@@ -23,7 +23,7 @@ TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
     const Row rows[] = {
         {"setTitle", [&] { page.setTitle("Kriblo - Punktestand: 1"); }},
         {"placePlayArea", [&] { page.placePlayArea({312, 184, 400, 400, 1}); }},
-        {"showPixels", [&] { page.showPixels(surface, {0, 0, 1, 1}); }},
+        {"showPixels", [&] { page.showPixels(picture, {0, 0, 1, 1}); }},
         {"drawText", [&] { page.drawText(" C R A S H - Nochmal: Spacetaste", 1.0); }},
     };
     for (const Row &row : rows) {

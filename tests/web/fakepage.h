@@ -13,12 +13,12 @@
 class FakePage : public Page
 {
 public:
-    static constexpr std::uint32_t TextPixel = Surface::toPixel(0x808080);
+    static constexpr TColor TextColor = 0x808080;
 
     struct Shown
     {
         PixelRect area;
-        int surfaceWidth, surfaceHeight;
+        int pictureWidth, pictureHeight;
     };
 
     void listen(Listeners listeners) override { m_listeners = std::move(listeners); }
@@ -38,10 +38,10 @@ public:
         placed = fit;
         playArea = {int(fit.left), int(fit.top), int(fit.left + fit.width), int(fit.top + fit.height)};
     }
-    void showPixels(const Surface &surface, const PixelRect &area) override
+    void showPixels(Picture &picture, const PixelRect &area) override
     {
         failIfAsked();
-        shown.push_back({area, surface.pixelWidth(), surface.pixelHeight()});
+        shown.push_back({area, picture.pixelWidth(), picture.pixelHeight()});
     }
     void setTitle(const std::string &text) override
     {
@@ -50,9 +50,10 @@ public:
     }
     TextImage drawText(const std::string &text, double scale) override
     {
-        TextImage image{7 * int(text.size()), toScreenPixels(7 * int(text.size()), scale), toScreenPixels(15, scale),
-                         {}};
-        image.pixels.assign(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight), TextPixel);
+        TextImage image{7 * int(text.size()), 0, 0, toScreenPixels(7 * int(text.size()), scale),
+                        toScreenPixels(15, scale), {}};
+        image.pixels.assign(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight),
+                            toPixel(TextColor, PixelLayout::Rgba8));
         return image;
     }
     void alert(const std::string &message) override { alerts.push_back(message); }

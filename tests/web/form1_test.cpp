@@ -1,39 +1,40 @@
 #include "fakepage.h"
 #include "form1.h"
+#include "picturepixels.h"
 #include "zoomratios.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// The game's white, as the surface holds it.
-bool isAllWhite(const Surface &surface)
+bool isAllWhite(Picture &picture)
 {
-    for (int y = 0; y < surface.pixelHeight(); ++y) {
-        for (int x = 0; x < surface.pixelWidth(); ++x) {
-            if (surface.pixel(x, y) != clWhite)
+    for (int y = 0; y < picture.pixelHeight(); ++y) {
+        for (int x = 0; x < picture.pixelWidth(); ++x) {
+            if (colorAt(picture, x, y, PixelLayout::Rgba8) != clWhite)
                 return false;
         }
     }
     return true;
 }
 
-bool columnHolds(const Surface &surface, int x, TColor color)
+bool columnHolds(Picture &picture, int x, TColor color)
 {
-    for (int y = 0; y < surface.pixelHeight(); ++y) {
-        if (surface.pixel(x, y) == color)
+    for (int y = 0; y < picture.pixelHeight(); ++y) {
+        if (colorAt(picture, x, y, PixelLayout::Rgba8) == color)
             return true;
     }
     return false;
 }
 
-bool rowHolds(const Surface &surface, int y, TColor color)
+bool rowHolds(Picture &picture, int y, TColor color)
 {
-    for (int x = 0; x < surface.pixelWidth(); ++x) {
-        if (surface.pixel(x, y) == color)
+    for (int x = 0; x < picture.pixelWidth(); ++x) {
+        if (colorAt(picture, x, y, PixelLayout::Rgba8) == color)
             return true;
     }
     return false;
@@ -101,7 +102,7 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
     EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
-    EXPECT_TRUE(isAllWhite(form.surface()));
+    EXPECT_TRUE(isAllWhite(form.picture()));
     EXPECT_FALSE(page.ticking);
 
     page.drawFrame();
@@ -109,7 +110,7 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
     EXPECT_EQ(page.period, 295u);
 }
 
-// Before the page reports the play area's size, the surface has as many
+// Before the page reports the play area's size, the picture has as many
 // device pixels as 400 CSS pixels come to at the page's ratio, rounded,
 // and the game sees its 400 x 400.
 TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
@@ -128,8 +129,8 @@ TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
 
         EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
         EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, row.pixels, row.pixels}));
-        EXPECT_EQ(form.surface().width(), 400);
-        EXPECT_EQ(form.surface().height(), 400);
+        EXPECT_EQ(form.picture().width(), 400);
+        EXPECT_EQ(form.picture().height(), 400);
     }
 }
 
@@ -208,29 +209,37 @@ TEST_F(TForm1Test, ShowsWhatEachHandlerChanged)
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
 }
 
-// A tick runs a step and shows the snake where it now lies, head and all.
-TEST_F(TForm1Test, ATickStepsTheSnakeAndShowsIt)
+// A tick runs a step and shows what it changed: the new head, the old one
+// turned black and the tail's old place, not the body drawn over again.
+TEST_F(TForm1Test, ATickStepsTheSnakeAndShowsWhatChanged)
 {
     page.tick();
+    page.shown.clear();
+    page.tick();
 
-    EXPECT_EQ(form->game().SnakeY[0], 110);
-    EXPECT_EQ(form->surface().pixel(150, 110), clMaroon);
-    EXPECT_EQ(form->surface().pixel(150, 100), clBlack);
-    ASSERT_EQ(page.shown.size(), 1u);
-    const PixelRect area = page.shown[0].area;
-    EXPECT_TRUE(area.left <= 55 && area.top <= 94 && area.right >= 157 && area.bottom >= 117)
-        << area.left << ", " << area.top << ", " << area.right << ", " << area.bottom;
+    EXPECT_EQ(form->game().SnakeY[0], 120);
+    EXPECT_EQ(colorAt(form->picture(), 150, 120, PixelLayout::Rgba8), clMaroon);
+    EXPECT_EQ(colorAt(form->picture(), 150, 110, PixelLayout::Rgba8), clBlack);
+    const auto shown = [this](int x, int y) {
+        return std::any_of(page.shown.begin(), page.shown.end(), [x, y](const FakePage::Shown &part) {
+            return x >= part.area.left && x < part.area.right && y >= part.area.top && y < part.area.bottom;
+        });
+    };
+    EXPECT_TRUE(shown(150, 125));
+    EXPECT_TRUE(shown(150, 110));
+    EXPECT_TRUE(shown(70, 100));
+    EXPECT_FALSE(shown(110, 100));
 }
 
 // Crashed, the timer is off and nothing runs; the crash text lies at
-// (100, 100) on the surface. Space brings the ticks back.
+// (100, 100) in the picture. Space brings the ticks back.
 TEST_F(TForm1Test, NothingTicksWhileCrashed)
 {
     page.pressKey("ArrowLeft");
     page.tick();
 
     EXPECT_FALSE(page.ticking);
-    EXPECT_EQ(form->surface().pixel(100, 100), FakePage::TextPixel & 0xFFFFFF);
+    EXPECT_EQ(colorAt(form->picture(), 100, 100, PixelLayout::Rgba8), FakePage::TextColor);
     page.pressKey(" ");
     EXPECT_TRUE(page.ticking);
 }
@@ -281,7 +290,7 @@ TEST_F(TForm1Test, AnErrorThePageRaisesInAHandlerIsShownAndTheGameGoesOn)
         const int headY = form->game().SnakeY[0];
         page.tick();
         EXPECT_EQ(form->game().SnakeY[0], headY + 10);
-        EXPECT_EQ(page.shown.size(), 1u);
+        EXPECT_FALSE(page.shown.empty());
         EXPECT_EQ(page.alerts.size(), 1u);
     }
 }
@@ -295,10 +304,10 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
 
     page.resizePlayArea({600, 400, 600, 400, 1.0});
 
-    EXPECT_EQ(form->surface().pixel(390, 100), clBlack) << "the crashed snake is still there";
+    EXPECT_EQ(colorAt(form->picture(), 390, 100, PixelLayout::Rgba8), clBlack) << "the crashed snake is still there";
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 600, 400}));
-    EXPECT_EQ(page.shown[0].surfaceWidth, 600);
+    EXPECT_EQ(page.shown[0].pictureWidth, 600);
     EXPECT_EQ(stepsToTheRightWall(), 45);
 }
 
@@ -321,11 +330,11 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 
             crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
-            EXPECT_TRUE(columnHolds(form.surface(), pixels - 1, clMaroon));
+            EXPECT_TRUE(columnHolds(form.picture(), pixels - 1, clMaroon));
 
             crashGoing(page, form, "ArrowDown");
             EXPECT_EQ(form.game().SnakeY[0], 400);
-            EXPECT_TRUE(rowHolds(form.surface(), pixels - 1, clMaroon));
+            EXPECT_TRUE(rowHolds(form.picture(), pixels - 1, clMaroon));
         }
     }
 }
@@ -358,16 +367,16 @@ protected:
 TEST_F(TForm1OnAPhone, IsFittedToTheViewportAndKeepsTheGamesSize)
 {
     EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
-    EXPECT_EQ(form->surface().width(), 400);
-    EXPECT_EQ(form->surface().height(), 400);
-    EXPECT_EQ(form->surface().pixelWidth(), 1050);
+    EXPECT_EQ(form->picture().width(), 400);
+    EXPECT_EQ(form->picture().height(), 400);
+    EXPECT_EQ(form->picture().pixelWidth(), 1050);
 
     crashGoing(page, *form, "ArrowRight");
     EXPECT_EQ(form->game().SnakeX[0], 400);
-    EXPECT_TRUE(columnHolds(form->surface(), 1049, clMaroon));
+    EXPECT_TRUE(columnHolds(form->picture(), 1049, clMaroon));
     crashGoing(page, *form, "ArrowDown");
     EXPECT_EQ(form->game().SnakeY[0], 400);
-    EXPECT_TRUE(rowHolds(form->surface(), 1049, clMaroon));
+    EXPECT_TRUE(rowHolds(form->picture(), 1049, clMaroon));
 }
 
 // Turned on its side and back, the play area is fitted anew each time and
@@ -378,7 +387,7 @@ TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
     page.changeViewport({0, 0, 844, 390});
     page.layOutPlayArea();
     EXPECT_EQ(page.playArea, (PixelRect{247, 0, 597, 350}));
-    EXPECT_EQ(form->surface().width(), 400);
+    EXPECT_EQ(form->picture().width(), 400);
 
     page.changeViewport({0, 0, 390, 844});
     EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
@@ -394,8 +403,8 @@ TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
 TEST_F(TForm1OnAPhone, TheGripResizesTheGameAtTheFittedScale)
 {
     page.resizePlayArea({175, 350, 525, 1050, 3});
-    EXPECT_EQ(form->surface().width(), 200);
-    EXPECT_EQ(form->surface().height(), 400);
+    EXPECT_EQ(form->picture().width(), 200);
+    EXPECT_EQ(form->picture().height(), 400);
 }
 
 // A swipe is the arrow of its way and a tap is space, through the key

@@ -1,5 +1,7 @@
 #include "form1.h"
+#include "picturepixels.h"
 #include "tapplication.h"
+#include "windowgeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,11 +70,12 @@ TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    const QImage &surface = form.canvas().image();
-    EXPECT_EQ(surface.size(), QSize(400, 400) * surface.devicePixelRatio());
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x)
-            ASSERT_EQ(surface.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+    Picture &picture = form.picture();
+    EXPECT_EQ(picture.pixelWidth(), toScreenPixels(400, form.devicePixelRatioF()));
+    EXPECT_EQ(picture.pixelHeight(), toScreenPixels(400, form.devicePixelRatioF()));
+    for (int y = 0; y < picture.pixelHeight(); ++y) {
+        for (int x = 0; x < picture.pixelWidth(); ++x)
+            ASSERT_EQ(colorAt(picture, x, y, PixelLayout::Xrgb32), clWhite) << x << ", " << y;
     }
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(form.pos(), QPoint(desktop.left() + (desktop.width() - 400) / 2,
@@ -87,7 +90,8 @@ TEST_F(Form1Test, TimerTickStepsTheSnake)
 
     EXPECT_EQ(form.game().SnakeX[0], 150);
     EXPECT_EQ(form.game().SnakeY[0], 110);
-    EXPECT_EQ(form.canvas().image().pixelColor(150, 110), QColor(128, 0, 0));
+    const double ratio = form.devicePixelRatioF();
+    EXPECT_EQ(colorAt(form.picture(), int(150.5 * ratio), int(110.5 * ratio), PixelLayout::Xrgb32), clMaroon);
 }
 
 // The window hands the key table the key alone: held with any modifiers,
@@ -147,8 +151,10 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
     form.resize(600, 500);
     QApplication::processEvents();
 
-    EXPECT_EQ(form.canvas().image().size(), QSize(600, 500) * form.devicePixelRatioF());
-    EXPECT_EQ(form.canvas().image().pixelColor(550, 450), Qt::white);
+    const double ratio = form.devicePixelRatioF();
+    EXPECT_EQ(form.picture().pixelWidth(), toScreenPixels(600, ratio));
+    EXPECT_EQ(form.picture().pixelHeight(), toScreenPixels(500, ratio));
+    EXPECT_EQ(colorAt(form.picture(), int(550 * ratio), int(450 * ratio), PixelLayout::Xrgb32), clWhite);
 
     form.game().Heading = HeadingRight;
     for (int i = 0; i < 44; ++i)

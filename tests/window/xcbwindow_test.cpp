@@ -1,5 +1,5 @@
 // The window on a real X server: what the server shows is read back and held
-// against the game's surface, pixel for pixel.
+// against the game's picture, pixel for pixel.
 #include "form1.h"
 #include "xcbwindowwriter.h"
 #include "xvfbsession.h"
@@ -26,15 +26,24 @@ void waitForServer()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// Pixels that differ, colour alone: a 24-bit window has no alpha to read back.
-int differingPixels(const QImage &shown, const QImage &surface)
+// The picture's pixels as they stand now.
+QImage copyOf(Picture &picture)
 {
-    if (shown.size() != surface.size())
+    return QImage(reinterpret_cast<const uchar *>(picture.pixels()), picture.pixelWidth(), picture.pixelHeight(),
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+// Pixels that differ, colour alone: a 24-bit window has no alpha to read back.
+int differingPixels(const QImage &shown, Picture &picture)
+{
+    const QImage drawn = copyOf(picture);
+    if (shown.size() != drawn.size())
         return -1;
     int count = 0;
     for (int y = 0; y < shown.height(); ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x)
             count += (a[x] & RGB_MASK) != (b[x] & RGB_MASK);
     }
@@ -63,7 +72,7 @@ protected:
     {
         int differing = -1;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            differing = differingPixels(shownOnServer(), form.canvas().image());
+            differing = differingPixels(shownOnServer(), form.picture());
             if (differing == 0)
                 break;
             QTest::qWait(50);
@@ -74,12 +83,12 @@ protected:
     TForm1 form;
 };
 
-TEST_F(XcbWindowTest, WriterTakesTheGameSurfaceOnlyAsThirtyTwoBitPixels)
+// The tests' X server has a 24-bit TrueColor screen, which takes the
+// picture's words as they are.
+TEST_F(XcbWindowTest, WriterTakesTheGameWindowOnA24BitScreen)
 {
     XcbWindowWriter writer;
-    EXPECT_TRUE(writer.canWrite(*form.windowHandle(), form.canvas().image()));
-    EXPECT_FALSE(writer.canWrite(*form.windowHandle(), QImage(8, 8, QImage::Format_RGB16)));
-    EXPECT_FALSE(writer.canWrite(*form.windowHandle(), QImage(8, 8, QImage::Format_ARGB32)));
+    EXPECT_TRUE(writer.canWrite(*form.windowHandle()));
 }
 
 // Each stage runs as the player's timer and keys run it, and its change goes
@@ -104,10 +113,10 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
     };
     for (const auto &stage : stages) {
         SCOPED_TRACE(stage.stage);
-        const QImage before = form.canvas().image().copy();
+        const QImage before = copyOf(form.picture());
         stage.act(form);
-        ASSERT_NE(form.canvas().image(), before) << "the stage must change the picture";
-        EXPECT_EQ(differingPixels(shownOnServer(), form.canvas().image()), 0);
+        ASSERT_NE(copyOf(form.picture()), before) << "the stage must change the picture";
+        EXPECT_EQ(differingPixels(shownOnServer(), form.picture()), 0);
     }
 }
 
@@ -117,14 +126,14 @@ TEST_F(XcbWindowTest, UncoveredWindowShowsTheLatestStepsNotAnOlderPicture)
 {
     for (int i = 0; i < 5; ++i)
         emit form.systemTimer().tick();
-    ASSERT_EQ(differingPixels(shownOnServer(), form.canvas().image()), 0);
+    ASSERT_EQ(differingPixels(shownOnServer(), form.picture()), 0);
 
     QWidget cover;
     cover.setGeometry(form.geometry());
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
     waitForServer();
-    ASSERT_NE(differingPixels(shownOnServer(), form.canvas().image()), 0) << "the cover must hide the snake";
+    ASSERT_NE(differingPixels(shownOnServer(), form.picture()), 0) << "the cover must hide the snake";
     cover.hide();
 
     EXPECT_EQ(differingAfterEvents(), 0);

@@ -13,5 +13,5 @@ TEST(XcbWindowWriter, RefusesEveryWindowOffX11)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     XcbWindowWriter writer;
-    EXPECT_FALSE(writer.canWrite(*form.windowHandle(), form.canvas().image()));
+    EXPECT_FALSE(writer.canWrite(*form.windowHandle()));
 }

@@ -1,9 +1,8 @@
-#include "disc.h"
-
-#include "drawnarea.h"
+#include "discshape.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,8 +21,8 @@ struct Size
 // tests' browser and Windows use, and the thinnest pens.
 const Size Sizes[] = {
     {11, 1.0, 11}, {30, 1.0, 30}, {11, 2.0, 22},          {30, 2.0, 60}, {11, 1.15, 13}, {30, 1.15, 35},
-    {11, 1.25, 14}, {30, 1.25, 38}, {11, 110 / 96.0, 13}, {1, 1.0, 1},   {0, 1.0, 1},    {-3, 2.0, 2},
-    {2, 1.0, 2},    {3, 1.0, 3},
+    {11, 1.25, 14}, {30, 1.25, 38}, {11, 110 / 96.0, 13}, {30, 110 / 96.0, 34}, {11, 1.5, 17}, {30, 1.5, 45},
+    {1, 1.0, 1},    {0, 1.0, 1},    {-3, 2.0, 2},          {2, 1.0, 2},    {3, 1.0, 3},
 };
 
 std::string describe(const Size &size)
@@ -31,11 +30,19 @@ std::string describe(const Size &size)
     return "pen " + std::to_string(size.penWidth) + " at " + std::to_string(size.scale);
 }
 
+std::vector<PixelRow> discRows(int x, int y, int penWidth, double scale)
+{
+    std::vector<PixelRow> rows;
+    DiscShape(penWidth, scale).forEachRow(x, y, [&rows](const PixelRow &row) { rows.push_back(row); });
+    return rows;
+}
+
 } // namespace
 
 // As many pixels across and down as the pen is wide at the scale, not one
-// more or less, whether that count is odd or even.
-TEST(Disc, IsAsManyPixelsAcrossAndDownAsThePenIsWide)
+// more or less, whether that count is odd or even: lround, where ceil
+// would make the food 35 pixels across at 110 dots per inch.
+TEST(DiscShape, IsAsManyPixelsAcrossAndDownAsThePenIsWide)
 {
     for (const Size &size : Sizes) {
         SCOPED_TRACE(describe(size));
@@ -46,7 +53,6 @@ TEST(Disc, IsAsManyPixelsAcrossAndDownAsThePenIsWide)
         for (const PixelRow &row : rows)
             widest = std::max(widest, row.right - row.left);
         EXPECT_EQ(widest, size.across);
-        EXPECT_EQ(discPixelsAcross(size.penWidth, size.scale), size.across);
     }
 }
 
@@ -54,7 +60,7 @@ TEST(Disc, IsAsManyPixelsAcrossAndDownAsThePenIsWide)
 // below the middle; rows widen towards the middle and never reach the
 // corners of the square around the disc; and it covers about as many
 // pixels as a true disc of that diameter.
-TEST(Disc, IsRoundAndSymmetric)
+TEST(DiscShape, IsRoundAndSymmetric)
 {
     for (const Size &size : Sizes) {
         SCOPED_TRACE(describe(size));
@@ -84,8 +90,9 @@ TEST(Disc, IsRoundAndSymmetric)
 
 // On the game pixel's centre: an odd dot has that pixel in its middle, an
 // even one has the pixel's corner there, the extra pixel going up and left
-// as it does for an even pen on Windows.
-TEST(Disc, LiesOnTheGamePixelsCentre)
+// as it does for an even pen on Windows. At fractional scales the centre is
+// the game pixel's centre scaled, to the pixel.
+TEST(DiscShape, LiesOnTheGamePixelsCentre)
 {
     struct Row
     {
@@ -99,6 +106,14 @@ TEST(Disc, LiesOnTheGamePixelsCentre)
         {"head at (150, 110) twice as dense", discRows(150, 110, 11, 2.0), 210, 290, 312, 232},
         {"the first food's eraser at (0, 0)", discRows(0, 0, 30, 1.0), -15, -15, 15, 15},
         {"a dot one pixel wide", discRows(7, 9, 1, 1.0), 9, 7, 8, 10},
+        // (150.5, 100.5) x 1.15 = (173.075, 115.575): 13 across on pixel (173, 115).
+        {"head at 1.15", discRows(150, 100, 11, 1.15), 109, 167, 180, 122},
+        // 34 across on the corner nearest (57.9, 57.9), at 110 dots per inch.
+        {"food at 110/96", discRows(50, 50, 30, 110 / 96.0), 41, 41, 75, 75},
+        // 17 across on pixel (225, 150) at 1.5.
+        {"head at 1.5", discRows(150, 100, 11, 1.5), 142, 217, 234, 159},
+        // 14 across on the corner nearest (188.1, 125.6) at 1.25.
+        {"head at 1.25", discRows(150, 100, 11, 1.25), 119, 181, 195, 133},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.dot);
@@ -112,18 +127,19 @@ TEST(Disc, LiesOnTheGamePixelsCentre)
 
 // A layer shows the area the drawn-area rule reports for a dot; a disc
 // that reached past it would be shown only in part.
-TEST(Disc, StaysInsideTheAreaReportedAsDrawn)
+TEST(DiscShape, StaysInsideTheAreaReportedAsDrawnAndItsBounds)
 {
     for (const double scale : {1.0, 1.15, 1.25, 1.5, 2.0, 110 / 96.0, 3.0}) {
         for (int penWidth = 0; penWidth <= 31; ++penWidth) {
             for (const auto &[x, y] : {std::pair{150, 100}, std::pair{0, 0}, std::pair{-7, 399}}) {
                 SCOPED_TRACE(std::to_string(scale) + " width " + std::to_string(penWidth));
-                const PixelRect area = toScreenPixels(lineArea({x, y}, {x, y}, penWidth), scale);
+                const PixelRect area = screenPixelsCovering(lineArea({x, y}, {x, y}, penWidth), scale);
+                const PixelRect bounds = DiscShape(penWidth, scale).bounds(x, y);
                 for (const PixelRow &row : discRows(x, y, penWidth, scale)) {
-                    ASSERT_GE(row.y, area.top);
-                    ASSERT_LT(row.y, area.bottom);
-                    ASSERT_GE(row.left, area.left);
-                    ASSERT_LE(row.right, area.right);
+                    ASSERT_GE(row.y, std::max(area.top, bounds.top));
+                    ASSERT_LT(row.y, std::min(area.bottom, bounds.bottom));
+                    ASSERT_GE(row.left, std::max(area.left, bounds.left));
+                    ASSERT_LE(row.right, std::min(area.right, bounds.right));
                 }
             }
         }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "drawnarea.h"
+
+#include <vector>
+
+// One row of a shape in the screen's pixels: the columns from left up to
+// just before right.
+struct PixelRow
+{
+    int y = 0;
+    int left = 0;
+    int right = 0;
+
+    bool operator==(const PixelRow &other) const
+    {
+        return y == other.y && left == other.left && right == other.right;
+    }
+};
+
+// The screen pixels a round pen paints for a dot, at a scale of screen
+// pixels per game pixel: those whose centres lie inside a disc as many
+// whole pixels across as the pen is wide at that scale, centred on the
+// game pixel's centre as near as the pixel grid allows (on a pixel's centre
+// for an odd count, on a corner for an even one, the extra pixel going up
+// and left as an even pen's does on Windows), so that a 30-wide dot is 30
+// pixels across, not 29 or 31. Widths below 1 paint as 1.
+//
+// The rows are worked out once for a pen width and scale, and a dot at any
+// place is the same rows moved there: a step paints its dots without
+// working anything out or allocating.
+class DiscShape
+{
+public:
+    DiscShape(int penWidth, double scale);
+
+    int penWidth() const { return m_penWidth; }
+
+    // Calls visit(row) for each row of the dot at the game's pixel (x, y),
+    // from the top, uncut.
+    template<typename Visit>
+    void forEachRow(int x, int y, Visit visit) const
+    {
+        const int anchorX = anchor(x), anchorY = anchor(y);
+        for (const PixelRow &row : m_rows)
+            visit(PixelRow{anchorY + row.y, anchorX + row.left, anchorX + row.right});
+    }
+    // All the dot at (x, y) covers.
+    PixelRect bounds(int x, int y) const;
+
+private:
+    // The pixel the rows are placed from: the centre pixel of an odd dot,
+    // the one below and right of an even dot's centre.
+    int anchor(int gamePixel) const;
+
+    int m_penWidth;
+    double m_scale;
+    int m_across;
+    // Relative to the anchor.
+    std::vector<PixelRow> m_rows;
+    PixelRect m_bounds;
+};

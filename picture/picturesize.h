@@ -1,0 +1,19 @@
+#pragma once
+
+// A picture's size: the game's Width and Height, the screen's pixels that
+// show them, and the scale of screen pixels to each of the game's.
+struct PictureSize
+{
+    int width = 0;
+    int height = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double scale = 1.0;
+
+    bool operator==(const PictureSize &other) const
+    {
+        return width == other.width && height == other.height && pixelWidth == other.pixelWidth
+               && pixelHeight == other.pixelHeight && scale == other.scale;
+    }
+    bool operator!=(const PictureSize &other) const { return !(*this == other); }
+};

@@ -1,0 +1,87 @@
+#include "drawingscript.h"
+#include "kriblowindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The screen's pixels under one game pixel of a picture at a scale.
+QRect screenPixels(const QRect &gamePixels, double scale)
+{
+    return QRectF(QPointF(gamePixels.topLeft()) * scale, QSizeF(gamePixels.size()) * scale).toAlignedRect();
+}
+
+// Done once the script's last shape before its text is on the screen: the
+// rectangle's black outline around its white inside.
+bool showsTheScript(const QImage &image, double scale)
+{
+    const QPoint outline = screenPixels(QRect(100, 270, 1, 1), scale).center();
+    const QPoint inside = screenPixels(QRect(100, 310, 1, 1), scale).center();
+    return image.valid(outline) && image.valid(inside) && image.pixelColor(outline) == Qt::black
+           && image.pixelColor(inside) == Qt::white;
+}
+
+QImage shownBy(ProgramUnderTest program, double scale)
+{
+    program.titleStart = "Kriblo drawing";
+    KribloWindow window(program, "1600x1200x24");
+    if (window.window() == 0)
+        return {};
+    return window.waitForScreen([scale](const QImage &image) { return showsTheScript(image, scale); }, 10s);
+}
+
+class SamePixelsTest : public ::testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+#if defined(KRIBLO_DRAWING_WINDOW) && defined(KRIBLO_DRAWING_PAGE)
+INSTANTIATE_TEST_SUITE_P(, SamePixelsTest, ::testing::Values("1", "1.15", "1.5", "2"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             std::string name = std::string("PageAndLinuxAt") + info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+#endif
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SamePixelsTest);
+
+// The same drawing through the Linux window and through the page, each read
+// back from its own screen at the same scale, is the same picture to the
+// pixel, but for the text, which each draws in its own font.
+TEST_P(SamePixelsTest, TheLinuxWindowAndThePageShowTheSamePixels)
+{
+#if defined(KRIBLO_DRAWING_WINDOW) && defined(KRIBLO_DRAWING_PAGE)
+    const double scale = std::stod(GetParam());
+    ProgramUnderTest linux = linuxProgram();
+    linux.command = {KRIBLO_DRAWING_WINDOW};
+    linux.environment = {{"QT_SCALE_FACTOR", GetParam()}};
+    ProgramUnderTest page = pageIn(Browser::Chromium, "DrawingPage", GetParam(), QSize(1600, 1200)).front();
+    page.page = KRIBLO_DRAWING_PAGE;
+
+    const QImage onLinux = shownBy(linux, scale);
+    const QImage inThePage = shownBy(page, scale);
+    ASSERT_TRUE(showsTheScript(onLinux, scale)) << "the Linux window did not show the drawing";
+    ASSERT_TRUE(showsTheScript(inThePage, scale)) << "the page did not show the drawing";
+    const int pixels = int(std::lround(400 * scale));
+    ASSERT_EQ(onLinux.size(), QSize(pixels, pixels));
+    ASSERT_EQ(inThePage.size(), QSize(pixels, pixels));
+
+    const QRect text = screenPixels(QRect(ScriptTextX, ScriptTextY, ScriptTextWidth, ScriptTextHeight), scale);
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            if (text.contains(x, y) || onLinux.pixel(x, y) == inThePage.pixel(x, y))
+                continue;
+            if (differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << ", " << first.y();
+#endif
+}

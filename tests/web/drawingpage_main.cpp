@@ -1,0 +1,50 @@
+// The browser layer's test page for the picture: the play area of the
+// game's 400 x 400, drawn by the fixed drawing script through the layer's
+// own services and page, with a pixel for each of the screen's.
+#include "browserpage.h"
+#include "drawingscript.h"
+#include "pageservices.h"
+
+#include <cmath>
+
+namespace {
+
+class NoTimer : public SystemTimer
+{
+    bool start(std::uint32_t) override { return true; }
+    void stop() override {}
+};
+
+BrowserPage page;
+NoTimer noTimer;
+StepTimer timer(noTimer);
+Picture picture(PixelLayout::Rgba8);
+PageServices services(page, picture, timer);
+
+// Drawn anew at each size the page lays the play area out in.
+void drawAt(const PictureSize &size)
+{
+    picture.resize(size);
+    drawTheScript(services);
+    picture.takeChanges();
+    page.showPixels(picture, {0, 0, picture.pixelWidth(), picture.pixelHeight()});
+}
+
+} // namespace
+
+int main()
+{
+    page.setTitle("Kriblo drawing");
+    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight));
+    const double ratio = page.devicePixelRatio();
+    const int pixels = int(std::lround(ClientWidth * ratio));
+    picture.resize({ClientWidth, ClientHeight, pixels, pixels, ratio});
+    picture.pixels();
+    drawAt({ClientWidth, ClientHeight, pixels, pixels, ratio});
+    Page::Listeners listeners;
+    listeners.resized = [](const PlayAreaSize &size) {
+        drawAt({ClientWidth, ClientHeight, size.pixelWidth, size.pixelHeight, size.ratio});
+    };
+    page.listen(std::move(listeners));
+    return 0;
+}

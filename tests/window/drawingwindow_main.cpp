@@ -1,0 +1,70 @@
+// The Linux layer's test program for the picture: a window of the game's
+// 400 x 400, drawn by the fixed drawing script through the layer's own
+// services and shown by its own presenter, at the screen's scale.
+#include "drawingscript.h"
+#include "picturepresenter.h"
+#include "widgetservices.h"
+#include "windowgeometry.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class NoTimer : public SystemTimer
+{
+    bool start(std::uint32_t) override { return true; }
+    void stop() override {}
+};
+
+class DrawingWindow : public QWidget
+{
+public:
+    DrawingWindow()
+    {
+        setWindowTitle(QStringLiteral("Kriblo drawing"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(ClientWidth, ClientHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        followScale();
+        if (!m_drawn) {
+            m_drawn = true;
+            m_picture.pixels();
+            drawTheScript(m_services);
+            m_picture.takeChanges();
+        }
+        QPainter painter(this);
+        m_presenter.paint(painter, event->region());
+    }
+
+private:
+    void followScale()
+    {
+        const double scale = devicePixelRatioF();
+        m_picture.resize({width(), height(), toScreenPixels(width(), scale), toScreenPixels(height(), scale), scale});
+    }
+
+    NoTimer m_noTimer;
+    StepTimer m_timer{m_noTimer};
+    Picture m_picture{PixelLayout::Xrgb32};
+    WidgetServices m_services{*this, m_picture, m_timer};
+    PicturePresenter m_presenter{*this, m_picture};
+    bool m_drawn = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    DrawingWindow window;
+    window.show();
+    return application.exec();
+}

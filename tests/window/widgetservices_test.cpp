@@ -1,0 +1,129 @@
+#include "picturepixels.h"
+#include "widgetservices.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class IdleTimer : public SystemTimer
+{
+    bool start(std::uint32_t) override { return true; }
+    void stop() override {}
+};
+
+// The services of a plain widget on a picture of the game's 400 x 400.
+class WidgetServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 200);
+        picture.resize({400, 200, toScreenPixels(400, scale), toScreenPixels(200, scale), scale});
+        picture.pixels();
+    }
+
+    double scale = 1.0;
+    QWidget window;
+    IdleTimer idle;
+    StepTimer timer{idle};
+    Picture picture{PixelLayout::Xrgb32};
+    WidgetServices services{window, picture, timer};
+};
+
+const std::string Crash = " C R A S H - Nochmal: Spacetaste";
+
+} // namespace
+
+TEST_F(WidgetServicesTest, TakeTheSizeFromTheWidgetAndPutTheCaptionOnIt)
+{
+    window.resize(321, 123);
+    EXPECT_EQ(services.Width(), 321);
+    EXPECT_EQ(services.Height(), 123);
+    services.setCaption("Kriblo - Punktestand: 1");
+    EXPECT_EQ(window.windowTitle(), "Kriblo - Punktestand: 1");
+}
+
+// The text's cells start at its point, on white, in the button-text colour,
+// over whatever lay there; the pen then stands past the text.
+TEST_F(WidgetServicesTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
+{
+    for (int x = 80; x < 400; x += 20) {
+        for (int y = 80; y < 140; y += 20) {
+            services.setPenWidth(30);
+            services.setPenColor(clGreen);
+            services.moveTo(x, y);
+            services.lineTo(x, y);
+        }
+    }
+    const QFontMetrics metrics(QApplication::font());
+    const QRect cells(100, 100, metrics.horizontalAdvance(QString::fromStdString(Crash)), metrics.height());
+
+    services.textOut(100, 100, Crash);
+
+    const int textGrey = qGray(QApplication::palette().color(QPalette::ButtonText).rgb());
+    int textPixels = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
+        for (int x = cells.left(); x <= cells.right(); ++x) {
+            const TColor pixel = colorAt(picture, x, y, PixelLayout::Xrgb32);
+            ASSERT_NE(pixel, clGreen) << x << ", " << y;
+            // Glyph edges are smoothed towards white; their cores have the text colour.
+            textPixels += std::abs(qGray(QRgb(toPixel(pixel, PixelLayout::Xrgb32))) - textGrey) < 64;
+        }
+    }
+    EXPECT_GT(textPixels, 50);
+    EXPECT_EQ(colorAt(picture, 95, 99, PixelLayout::Xrgb32), clGreen);
+    EXPECT_EQ(colorAt(picture, cells.right() + 3, cells.top(), PixelLayout::Xrgb32), clGreen);
+    // The pen stands past the text: a line to there is a dot.
+    services.setPenWidth(1);
+    services.setPenColor(clMaroon);
+    services.lineTo(100 + cells.width(), 100);
+    EXPECT_EQ(colorAt(picture, 100 + cells.width(), 100, PixelLayout::Xrgb32), clMaroon);
+    EXPECT_NE(colorAt(picture, 99 + cells.width(), 100, PixelLayout::Xrgb32), clMaroon);
+}
+
+// Glyphs may reach past their cells: the image holds every pixel QPainter
+// gives the text, at the screen's scale too.
+TEST(WidgetServicesText, HoldsAllOfTheText)
+{
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        for (const std::string &text : {Crash, std::string("K"), std::string("fj")}) {
+            SCOPED_TRACE(text + " at " + std::to_string(scale));
+            QImage reference(QSize(200, 60) * scale, QImage::Format_RGB32);
+            reference.setDevicePixelRatio(scale);
+            reference.fill(Qt::white);
+            const QFontMetrics metrics(QApplication::font());
+            {
+                QPainter painter(&reference);
+                painter.setFont(QApplication::font());
+                painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+                painter.drawText(QPoint(20, 20 + metrics.ascent()), QString::fromStdString(text));
+            }
+            QWidget window;
+            IdleTimer idle;
+            StepTimer timer(idle);
+            Picture picture(PixelLayout::Xrgb32);
+            picture.resize({200, 60, toScreenPixels(200, scale), toScreenPixels(60, scale), scale});
+            picture.pixels();
+            WidgetServices services(window, picture, timer);
+            services.textOut(20, 20, text);
+
+            for (int y = 0; y < reference.height(); ++y) {
+                for (int x = 0; x < reference.width(); ++x) {
+                    if (reference.pixel(x, y) != qRgb(255, 255, 255)) {
+                        ASSERT_NE(colorAt(picture, x, y, PixelLayout::Xrgb32), clWhite)
+                            << "pixel " << x << ", " << y << " left out";
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#include "widgetservices.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstring>
+
+WidgetServices::WidgetServices(QWidget &window, Picture &picture, StepTimer &timer)
+    : PictureServices(picture, timer)
+    , m_window(window)
+{
+}
+
+int WidgetServices::Width() const
+{
+    return m_window.width();
+}
+
+int WidgetServices::Height() const
+{
+    return m_window.height();
+}
+
+void WidgetServices::showCaption(const std::string &caption)
+{
+    m_window.setWindowTitle(QString::fromStdString(caption));
+}
+
+TextImage WidgetServices::textImage(const std::string &text, double scale)
+{
+    const QString string = QString::fromStdString(text);
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    // The cells begin at the text's point and drawText places the baseline;
+    // a glyph may reach past its cell, and its smoothed edge a pixel further.
+    const QRect cells(0, 0, metrics.horizontalAdvance(string), metrics.height());
+    const QRect reach = cells | metrics.boundingRect(string).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
+    const QRect pixels = QRectF(QPointF(reach.topLeft()) * scale, QSizeF(reach.size()) * scale).toAlignedRect();
+
+    QImage image(pixels.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    // QImage memory starts uninitialised.
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-QPointF(pixels.topLeft()) / scale);
+        painter.setFont(font);
+        painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+        painter.drawText(QPoint(0, metrics.ascent()), string);
+    }
+    // Format_RGB32 is the picture's 0xFFRRGGBB.
+    TextImage result{cells.width(), pixels.left(), pixels.top(), pixels.width(), pixels.height(), {}};
+    result.pixels.resize(std::size_t(pixels.width()) * std::size_t(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(result.pixels.data() + std::size_t(y) * std::size_t(pixels.width()), image.constScanLine(y),
+                    std::size_t(pixels.width()) * sizeof(std::uint32_t));
+    return result;
+}
