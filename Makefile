@@ -44,7 +44,7 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest \
 	$(WEB_PACKAGES) $(BROWSER_PACKAGES)
 # To measure.
-BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf
+BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf valgrind
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -4,7 +4,8 @@
 //   kriblo_bench_programs BIN-DIR [ROUNDS SECONDS] [--startup] [--against OTHER-BIN-DIR]
 // With --against, the game of another build (its bench's kriblo_playing)
 // plays beside this one in every round, and the rounds it cost more in are
-// counted.
+// counted; its game starts beside this one too, at 400 x 400 and at the
+// full screen.
 #include "costrounds.h"
 #include "startupfigures.h"
 #include "statistics.h"
@@ -116,7 +117,9 @@ int main(int argc, char *argv[])
         std::printf("\nThe same beside the other build's game; ratio = this build / the other\n\n");
         printRow("figure", "Kriblo", "other build", "ratio");
         printRow(std::string(52, '-'), std::string(22, '-'), std::string(22, '-'), "-------");
-        measureStartup(kriblo, {other + "/kriblo", "Kriblo - Punktestand: 1"}, 60);
+        const StartedProgram otherKriblo{other + "/kriblo", "Kriblo - Punktestand: 1"};
+        measureStartup(kriblo, otherKriblo, 60);
+        measureFullScreenMemory(kriblo, otherKriblo, 5);
     }
     std::printf("\n");
     return 0;

@@ -26,6 +26,7 @@ long largestBelow(long limit, long parity)
 DiscShape::DiscShape(int penWidth, double scale)
     : m_penWidth(penWidth)
     , m_scale(scale)
+    , m_wholeScale(scale == std::floor(scale) && scale >= 1 ? int(scale) : 0)
     , m_across(std::max(1, int(std::lround(std::max(penWidth, 1) * scale))))
 {
     // Worked in half pixels, where every pixel centre and the disc's centre
@@ -52,6 +53,10 @@ DiscShape::DiscShape(int penWidth, double scale)
 
 int DiscShape::anchor(int gamePixel) const
 {
+    // The rule below worked out for a whole scale k, where the centre is
+    // k x + k / 2: each step draws some thirty dots.
+    if (m_wholeScale != 0)
+        return m_wholeScale * gamePixel + m_wholeScale / 2;
     const double centre = (gamePixel + 0.5) * m_scale;
     if (m_across % 2 == 1)
         return int(std::floor(centre));
@@ -59,8 +64,8 @@ int DiscShape::anchor(int gamePixel) const
     return int(std::ceil(centre - 0.5));
 }
 
-PixelRect DiscShape::bounds(int x, int y) const
+PixelRect DiscShape::bounds(PixelPoint anchor) const
 {
-    const int anchorX = anchor(x), anchorY = anchor(y);
-    return {anchorX + m_bounds.left, anchorY + m_bounds.top, anchorX + m_bounds.right, anchorY + m_bounds.bottom};
+    return {anchor.x + m_bounds.left, anchor.y + m_bounds.top, anchor.x + m_bounds.right,
+            anchor.y + m_bounds.bottom};
 }

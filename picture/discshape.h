@@ -36,25 +36,29 @@ public:
 
     int penWidth() const { return m_penWidth; }
 
-    // Calls visit(row) for each row of the dot at the game's pixel (x, y),
-    // from the top, uncut.
+    // The screen pixel the rows of the dot at the game's pixel (x, y) are
+    // placed from: its centre pixel for an odd dot, the one below and right
+    // of its centre for an even one.
+    PixelPoint anchor(int x, int y) const { return {anchor(x), anchor(y)}; }
+    // Calls visit(row) for each row of the dot placed there, from the top,
+    // uncut.
     template<typename Visit>
-    void forEachRow(int x, int y, Visit visit) const
+    void forEachRow(PixelPoint anchor, Visit visit) const
     {
-        const int anchorX = anchor(x), anchorY = anchor(y);
         for (const PixelRow &row : m_rows)
-            visit(PixelRow{anchorY + row.y, anchorX + row.left, anchorX + row.right});
+            visit(PixelRow{anchor.y + row.y, anchor.x + row.left, anchor.x + row.right});
     }
-    // All the dot at (x, y) covers.
-    PixelRect bounds(int x, int y) const;
+    // All the dot placed there covers.
+    PixelRect bounds(PixelPoint anchor) const;
 
 private:
-    // The pixel the rows are placed from: the centre pixel of an odd dot,
-    // the one below and right of an even dot's centre.
     int anchor(int gamePixel) const;
 
     int m_penWidth;
     double m_scale;
+    // At a whole scale, every dot's anchor is that many screen pixels per
+    // game pixel, and half of one, on; 0 at any other scale.
+    int m_wholeScale;
     int m_across;
     // Relative to the anchor.
     std::vector<PixelRow> m_rows;

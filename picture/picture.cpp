@@ -95,13 +95,16 @@ void Picture::lineTo(int x, int y)
     if (!hasPixels())
         return;
     const DiscShape &shape = disc();
-    m_changes.keep(unite(shape.bounds(from.x, from.y), shape.bounds(x, y)), view());
+    const PixelPoint first = shape.anchor(from.x, from.y), last = shape.anchor(x, y);
+    const PixelRect firstCovered = shape.bounds(first), lastCovered = shape.bounds(last);
+    m_changes.keep(unite(firstCovered, lastCovered), view());
+    bool anyChanged = paintDot(shape, last, lastCovered);
     const int steps = std::max(std::abs(x - from.x), std::abs(y - from.y));
-    bool anyChanged = false;
-    for (int step = 0; step <= steps; ++step) {
-        const double along = steps == 0 ? 0.0 : double(step) / steps;
-        anyChanged |= paintDot(shape, from.x + int(std::lround((x - from.x) * along)),
-                               from.y + int(std::lround((y - from.y) * along)));
+    for (int step = 0; step < steps; ++step) {
+        const double along = double(step) / steps;
+        const PixelPoint anchor = shape.anchor(from.x + int(std::lround((x - from.x) * along)),
+                                               from.y + int(std::lround((y - from.y) * along)));
+        anyChanged |= paintDot(shape, anchor, shape.bounds(anchor));
     }
     // A dot painted over one of its own colour, as the food is on most
     // steps, is no change.
@@ -120,17 +123,19 @@ const DiscShape &Picture::disc()
     return m_discs.back();
 }
 
-bool Picture::paintDot(const DiscShape &shape, int x, int y)
+bool Picture::paintDot(const DiscShape &shape, PixelPoint anchor, const PixelRect &covered)
 {
     bool anyChanged = false;
     const int width = m_size.pixelWidth, height = m_size.pixelHeight;
-    shape.forEachRow(x, y, [&](const PixelRow &row) {
-        if (row.y < 0 || row.y >= height)
+    // Most dots lie wholly inside and need no cutting, row by row.
+    const bool inside = covered.left >= 0 && covered.top >= 0 && covered.right <= width && covered.bottom <= height;
+    shape.forEachRow(anchor, [&](const PixelRow &row) {
+        if (!inside && (row.y < 0 || row.y >= height))
             return;
         std::uint32_t *line = m_pixels.data() + std::size_t(row.y) * std::size_t(width);
         // A row already in the pen's colour is left as it is.
-        int column = std::max(row.left, 0);
-        const int right = std::min(row.right, width);
+        int column = inside ? row.left : std::max(row.left, 0);
+        const int right = inside ? row.right : std::min(row.right, width);
         while (column < right && line[column] == m_penPixel)
             ++column;
         anyChanged |= column < right;

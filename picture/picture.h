@@ -66,8 +66,8 @@ public:
 private:
     PixelView view() const { return {m_pixels.data(), m_size.pixelWidth, m_size.pixelHeight}; }
     const DiscShape &disc();
-    // Paints one dot; tells whether a pixel changed.
-    bool paintDot(const DiscShape &shape, int x, int y);
+    // Paints one dot placed there, covering that; tells whether a pixel changed.
+    bool paintDot(const DiscShape &shape, PixelPoint anchor, const PixelRect &covered);
     // Cut to the picture.
     void fill(PixelRect area, std::uint32_t pixel);
     void changed();

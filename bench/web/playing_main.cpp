@@ -10,16 +10,15 @@ namespace {
 class KeptPlayingPage : public BrowserPage
 {
 public:
-    void listen(KeyListener keyDown, ResizeListener resized, TickListener ticked) override
+    void listen(Listeners listeners) override
     {
-        TickListener ticksKeptPlaying;
-        if (ticked) {
-            ticksKeptPlaying = [this, ticked] {
+        if (listeners.ticked) {
+            listeners.ticked = [this, ticked = std::move(listeners.ticked)] {
                 ticked();
                 keepPlaying(Form1->game(), ++m_step);
             };
         }
-        BrowserPage::listen(std::move(keyDown), std::move(resized), std::move(ticksKeptPlaying));
+        BrowserPage::listen(std::move(listeners));
     }
 
 private:

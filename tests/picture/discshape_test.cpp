@@ -33,7 +33,8 @@ std::string describe(const Size &size)
 std::vector<PixelRow> discRows(int x, int y, int penWidth, double scale)
 {
     std::vector<PixelRow> rows;
-    DiscShape(penWidth, scale).forEachRow(x, y, [&rows](const PixelRow &row) { rows.push_back(row); });
+    const DiscShape shape(penWidth, scale);
+    shape.forEachRow(shape.anchor(x, y), [&rows](const PixelRow &row) { rows.push_back(row); });
     return rows;
 }
 
@@ -134,7 +135,8 @@ TEST(DiscShape, StaysInsideTheAreaReportedAsDrawnAndItsBounds)
             for (const auto &[x, y] : {std::pair{150, 100}, std::pair{0, 0}, std::pair{-7, 399}}) {
                 SCOPED_TRACE(std::to_string(scale) + " width " + std::to_string(penWidth));
                 const PixelRect area = screenPixelsCovering(lineArea({x, y}, {x, y}, penWidth), scale);
-                const PixelRect bounds = DiscShape(penWidth, scale).bounds(x, y);
+                const DiscShape shape(penWidth, scale);
+                const PixelRect bounds = shape.bounds(shape.anchor(x, y));
                 for (const PixelRow &row : discRows(x, y, penWidth, scale)) {
                     ASSERT_GE(row.y, std::max(area.top, bounds.top));
                     ASSERT_LT(row.y, std::min(area.bottom, bounds.bottom));
