@@ -253,6 +253,6 @@ void GdiCanvas::reportChange(const PixelRect &area) const
 {
     if (!m_changed)
         return;
-    const PixelRect pixels = toScreenPixels(area, m_scale);
+    const PixelRect pixels = screenPixelsCovering(area, m_scale);
     m_changed({pixels.left, pixels.top, pixels.right, pixels.bottom});
 }
