@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowgeometry.h"
+
 // A picture's size: the game's Width and Height, the screen's pixels that
 // show them, and the scale of screen pixels to each of the game's.
 struct PictureSize
@@ -17,3 +19,10 @@ struct PictureSize
     }
     bool operator!=(const PictureSize &other) const { return !(*this == other); }
 };
+
+// The picture of a window of the game's size at a scale: as many of the
+// screen's pixels as that size comes to, to the nearest.
+inline PictureSize pictureSizeAt(int width, int height, double scale)
+{
+    return {width, height, toScreenPixels(width, scale), toScreenPixels(height, scale), scale};
+}

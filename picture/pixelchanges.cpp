@@ -33,12 +33,17 @@ void PixelChanges::keep(const PixelRect &area, const PixelView &picture)
 
 void PixelChanges::changeAll()
 {
+    forgetKept();
+    m_allChanged = true;
+}
+
+void PixelChanges::forgetKept()
+{
     for (const KeptTile &tile : m_kept)
         m_isKept[std::size_t(tile.pixels.top / TileSize) * std::size_t(tileColumns())
                  + std::size_t(tile.pixels.left / TileSize)] = false;
     m_kept.clear();
     m_keptPixels.clear();
-    m_allChanged = true;
 }
 
 const std::vector<PixelRect> &PixelChanges::take(const PixelView &picture)
@@ -55,7 +60,7 @@ const std::vector<PixelRect> &PixelChanges::take(const PixelView &picture)
         }
         mergeNeighbours();
     }
-    changeAll();
+    forgetKept();
     m_allChanged = false;
     if (picture.width != m_tiledWidth || picture.height != m_tiledHeight) {
         m_tiledWidth = picture.width;

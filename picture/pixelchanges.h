@@ -41,6 +41,8 @@ private:
     };
 
     void keepTile(int column, int row, const PixelView &picture);
+    // Of the picture's size as it was last taken.
+    void forgetKept();
     PixelRect changedPart(const KeptTile &tile, const PixelView &picture) const;
     void mergeNeighbours();
     int tileColumns() const { return (m_tiledWidth + TileSize - 1) / TileSize; }

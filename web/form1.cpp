@@ -49,9 +49,7 @@ void TForm1::FormCreate()
     // The page composes every change off screen before showing it, which
     // is all double buffering asks for. The page reports the play area's
     // exact device pixels once it has laid it out.
-    const double ratio = m_page.devicePixelRatio();
-    m_picture.resize(pictureSize({ClientWidth, ClientHeight, toScreenPixels(ClientWidth, ratio),
-                                  toScreenPixels(ClientHeight, ratio), ratio}));
+    m_picture.resize(pictureSize(laidOut(ClientWidth, ClientHeight)));
     m_game.FirstStart();
 }
 
@@ -161,19 +159,23 @@ void TForm1::touched(Page::TouchPhase phase, double x, double y, double millisec
         runAndShow([this, key] { FormKeyDown(key); });
 }
 
-// The page's CSS pixels are the game's until the play area is fitted to a
-// small viewport; the picture has one pixel for each the screen gives it.
-// Until the page reports the play area's device pixels, its size on the
-// page times the ratio stands in for them.
 void TForm1::placePlayArea(const PlayAreaFit &fit)
 {
     m_fit = fit;
     m_page.placePlayArea(fit);
-    const double ratio = m_page.devicePixelRatio();
-    m_picture.resize(pictureSize({fit.width, fit.height, int(std::lround(fit.width * ratio)),
-                                  int(std::lround(fit.height * ratio)), ratio}));
+    m_picture.resize(pictureSize(laidOut(fit.width, fit.height)));
 }
 
+// Until the page reports the play area's device pixels, its size on the
+// page times the ratio stands in for them.
+PlayAreaSize TForm1::laidOut(double width, double height) const
+{
+    const double ratio = m_page.devicePixelRatio();
+    return {width, height, int(std::lround(width * ratio)), int(std::lround(height * ratio)), ratio};
+}
+
+// The page's CSS pixels are the game's until the play area is fitted to a
+// small viewport; the picture has one pixel for each the screen gives it.
 PictureSize TForm1::pictureSize(const PlayAreaSize &area) const
 {
     return {int(std::lround(area.width / m_fit.scale)), int(std::lround(area.height / m_fit.scale)), area.pixelWidth,

@@ -2,11 +2,11 @@
 
 #include "firstshow.h"
 #include "page.h"
+#include "pageservices.h"
 #include "pagetimer.h"
+#include "picture.h"
 #include "snakegame.h"
 #include "steptimer.h"
-#include "pageservices.h"
-#include "picture.h"
 #include "touchgesture.h"
 
 #include <cstdint>
@@ -61,6 +61,7 @@ private:
     void placePlayArea(const PlayAreaFit &fit);
     // The play area's size on the page as the picture's, in the game's pixels.
     PictureSize pictureSize(const PlayAreaSize &area) const;
+    PlayAreaSize laidOut(double width, double height) const;
 
     // RGBA bytes, as a <canvas> takes them.
     Picture m_picture{PixelLayout::Rgba8};

@@ -133,6 +133,5 @@ void TForm1::placeOnDesktopCentre()
 
 void TForm1::followDevicePixelRatio()
 {
-    const double ratio = devicePixelRatioF();
-    m_picture.resize({width(), height(), toScreenPixels(width(), ratio), toScreenPixels(height(), ratio), ratio});
+    m_picture.resize(pictureSizeAt(width(), height(), devicePixelRatioF()));
 }

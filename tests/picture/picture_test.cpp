@@ -16,7 +16,7 @@ const double Scales[] = {1.0, 1.15, 110 / 96.0, 1.25, 1.5, 2.0};
 
 PictureSize sizeAt(double scale, int width = 400, int height = 400)
 {
-    return {width, height, toScreenPixels(width, scale), toScreenPixels(height, scale), scale};
+    return pictureSizeAt(width, height, scale);
 }
 
 // A picture of the game's 400 x 400 at a scale, its pixels made.

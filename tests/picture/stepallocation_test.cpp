@@ -65,7 +65,7 @@ TEST(PictureStep, AllocatesNothingOnceItsPenWidthsAreKnown)
     for (const double scale : {1.0, 1.15, 2.0}) {
         SCOPED_TRACE(scale);
         Picture picture(PixelLayout::Xrgb32);
-        picture.resize({400, 400, toScreenPixels(400, scale), toScreenPixels(400, scale), scale});
+        picture.resize(pictureSizeAt(400, 400, scale));
         picture.pixels();
         IdleTimer idle;
         StepTimer timer(idle);

@@ -5,8 +5,6 @@
 #include "drawingscript.h"
 #include "pageservices.h"
 
-#include <cmath>
-
 namespace {
 
 class NoTimer : public SystemTimer
@@ -36,11 +34,10 @@ int main()
 {
     page.setTitle("Kriblo drawing");
     page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight));
-    const double ratio = page.devicePixelRatio();
-    const int pixels = int(std::lround(ClientWidth * ratio));
-    picture.resize({ClientWidth, ClientHeight, pixels, pixels, ratio});
+    const PictureSize size = pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio());
+    picture.resize(size);
     picture.pixels();
-    drawAt({ClientWidth, ClientHeight, pixels, pixels, ratio});
+    drawAt(size);
     Page::Listeners listeners;
     listeners.resized = [](const PlayAreaSize &size) {
         drawAt({ClientWidth, ClientHeight, size.pixelWidth, size.pixelHeight, size.ratio});

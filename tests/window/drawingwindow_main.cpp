@@ -47,8 +47,7 @@ protected:
 private:
     void followScale()
     {
-        const double scale = devicePixelRatioF();
-        m_picture.resize({width(), height(), toScreenPixels(width(), scale), toScreenPixels(height(), scale), scale});
+        m_picture.resize(pictureSizeAt(width(), height(), devicePixelRatioF()));
     }
 
     NoTimer m_noTimer;

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         window.resize(400, 200);
-        picture.resize({400, 200, toScreenPixels(400, scale), toScreenPixels(200, scale), scale});
+        picture.resize(pictureSizeAt(400, 200, scale));
         picture.pixels();
     }
 
@@ -111,7 +111,7 @@ TEST(WidgetServicesText, HoldsAllOfTheText)
             IdleTimer idle;
             StepTimer timer(idle);
             Picture picture(PixelLayout::Xrgb32);
-            picture.resize({200, 60, toScreenPixels(200, scale), toScreenPixels(60, scale), scale});
+            picture.resize(pictureSizeAt(200, 60, scale));
             picture.pixels();
             WidgetServices services(window, picture, timer);
             services.textOut(20, 20, text);
