@@ -5,6 +5,7 @@ set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/support ${CMAKE_CURRENT_BINARY_DIR}/support)
 
 add_executable(kriblo_rule_tests
     ${CMAKE_CURRENT_LIST_DIR}/soak/rulesoak.cpp
@@ -27,5 +28,5 @@ add_executable(kriblo_rule_tests
     ${CMAKE_CURRENT_LIST_DIR}/picture/picture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/stepallocation_test.cpp
 )
-target_include_directories(kriblo_rule_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/soak ${CMAKE_CURRENT_LIST_DIR}/game)
-target_link_libraries(kriblo_rule_tests PRIVATE kriblopicture gtest_main kriblo_warnings)
+target_include_directories(kriblo_rule_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/soak)
+target_link_libraries(kriblo_rule_tests PRIVATE kriblopicture kriblo_test_support gtest_main kriblo_warnings)
