@@ -1,4 +1,5 @@
 #include "formservices.h"
+#include "idletimer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,6 @@
 #include <vector>
 
 namespace {
-
-class IdleTimer : public SystemTimer
-{
-public:
-    bool start(std::uint32_t) override { return true; }
-    void stop() override {}
-};
 
 // Keeps the captions that reached the window; draws nothing.
 class TitleRecorder : public FormServices

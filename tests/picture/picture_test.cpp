@@ -1,6 +1,7 @@
+#include "idletimer.h"
 #include "picture.h"
-#include "picturepixels.h"
-#include "pictureservices.h"
+#include "pixelimage.h"
+#include "plainpictureservices.h"
 #include "zoomratios.h"
 
 #include <gtest/gtest.h>
@@ -38,27 +39,12 @@ void plotDot(Picture &picture, int x, int y, int penWidth, TColor color)
 
 int count(Picture &picture, TColor color, PixelLayout layout = PixelLayout::Xrgb32)
 {
-    int found = 0;
-    for (int y = 0; y < picture.pixelHeight(); ++y) {
-        for (int x = 0; x < picture.pixelWidth(); ++x)
-            found += colorAt(picture, x, y, layout) == color;
-    }
-    return found;
+    return countOf(pixelsOf(picture, layout), color);
 }
 
-// The smallest rectangle holding every pixel of the colour.
 PixelRect extent(Picture &picture, TColor color, PixelLayout layout = PixelLayout::Xrgb32)
 {
-    PixelRect area{picture.pixelWidth(), picture.pixelHeight(), 0, 0};
-    for (int y = 0; y < picture.pixelHeight(); ++y) {
-        for (int x = 0; x < picture.pixelWidth(); ++x) {
-            if (colorAt(picture, x, y, layout) != color)
-                continue;
-            area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1),
-                    std::max(area.bottom, y + 1)};
-        }
-    }
-    return area;
+    return extentOf(pixelsOf(picture, layout), color);
 }
 
 std::string at(double scale)
@@ -342,45 +328,19 @@ TEST(PictureText, PutsTheImageAtItsPlaceAndMovesThePen)
     EXPECT_EQ(extent(picture, clMaroon, PixelLayout::Rgba8), (PixelRect{790, 200, 792, 242}));
 }
 
-namespace {
-
-class RecordingTextServices : public PictureServices
-{
-public:
-    using PictureServices::PictureServices;
-
-    int Width() const override { return 400; }
-    int Height() const override { return 400; }
-    double askedScale = 0;
-
-protected:
-    void showCaption(const std::string &) override {}
-    TextImage textImage(const std::string &text, double scale) override
-    {
-        askedScale = scale;
-        return {7 * int(text.size()), 0, 0, 1, 1, {toPixel(clBlack, PixelLayout::Xrgb32)}};
-    }
-};
-
-} // namespace
-
 // The game's text goes to the picture as the layer draws it, at the
 // picture's scale.
 TEST(PictureServices, DrawTheGamesTextThroughTheLayerAtThePicturesScale)
 {
     Picture picture = madePicture(1.5);
-    class NoTimer : public SystemTimer
-    {
-        bool start(std::uint32_t) override { return true; }
-        void stop() override {}
-    } noTimer;
-    StepTimer timer(noTimer);
-    RecordingTextServices services(picture, timer);
+    IdleTimer idle;
+    StepTimer timer(idle);
+    PlainPictureServices services(picture, timer, PixelLayout::Xrgb32);
 
     services.textOut(100, 100, "CRASH");
 
-    EXPECT_EQ(services.askedScale, 1.5);
-    EXPECT_EQ(colorAt(picture, 150, 150, PixelLayout::Xrgb32), clBlack);
+    EXPECT_EQ(services.textScale, 1.5);
+    EXPECT_EQ(colorAt(picture, 150, 150, PixelLayout::Xrgb32), BlockTextColor);
     services.setPenWidth(1);
     services.setPenColor(clMaroon);
     services.lineTo(135, 110);

@@ -1,5 +1,6 @@
+#include "idletimer.h"
 #include "picture.h"
-#include "pictureservices.h"
+#include "plainpictureservices.h"
 #include "snakegame.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +35,6 @@ void operator delete(void *memory, std::size_t) noexcept
     std::free(memory);
 }
 
-namespace {
-
-class PlainServices : public PictureServices
-{
-public:
-    using PictureServices::PictureServices;
-    int Width() const override { return 400; }
-    int Height() const override { return 400; }
-
-protected:
-    void showCaption(const std::string &) override {}
-    TextImage textImage(const std::string &, double) override { return {}; }
-};
-
-class IdleTimer : public SystemTimer
-{
-    bool start(std::uint32_t) override { return true; }
-    void stop() override {}
-};
-
-} // namespace
-
 // A step's dots are painted by rows worked out once for each pen width and
 // scale, and its change is found in room kept from the steps before: once
 // the same steps have run, running them again allocates nothing, at a
@@ -69,7 +48,7 @@ TEST(PictureStep, AllocatesNothingOnceItsPenWidthsAreKnown)
         picture.pixels();
         IdleTimer idle;
         StepTimer timer(idle);
-        PlainServices services(picture, timer);
+        PlainPictureServices services(picture, timer, PixelLayout::Xrgb32);
         SnakeGame game(services);
         game.FirstStart();
 

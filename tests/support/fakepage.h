@@ -1,20 +1,21 @@
 #pragma once
 
+#include "blocktext.h"
 #include "page.h"
+#include "pixelimage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // A page that keeps what the main window asked of it, and hands it keys,
-// sizes and ticks as the browser would. Its texts are drawn as solid grey
-// blocks, 7 pixels to a character and 15 high.
+// sizes and ticks as the browser would. Its canvas holds what was shown, as
+// a <canvas> does; its texts are blocks (blockText).
 class FakePage : public Page
 {
 public:
-    static constexpr TColor TextColor = 0x808080;
-
     struct Shown
     {
         PixelRect area;
@@ -42,6 +43,7 @@ public:
     {
         failIfAsked();
         shown.push_back({area, picture.pixelWidth(), picture.pixelHeight()});
+        putOnCanvas(picture, area);
     }
     void setTitle(const std::string &text) override
     {
@@ -50,11 +52,7 @@ public:
     }
     TextImage drawText(const std::string &text, double scale) override
     {
-        TextImage image{7 * int(text.size()), 0, 0, toScreenPixels(7 * int(text.size()), scale),
-                        toScreenPixels(15, scale), {}};
-        image.pixels.assign(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight),
-                            toPixel(TextColor, PixelLayout::Rgba8));
-        return image;
+        return blockText(text, scale, PixelLayout::Rgba8);
     }
     void alert(const std::string &message) override { alerts.push_back(message); }
 
@@ -99,6 +97,8 @@ public:
         if (callback)
             callback();
     }
+    // What the play area shows: every pixel put there since its size last changed.
+    PixelImage shownPixels() const { return {m_canvas.data(), m_canvasWidth, m_canvasHeight, PixelLayout::Rgba8}; }
     bool isListening() const
     {
         return m_listeners.keyDown || m_listeners.resized || m_listeners.ticked || m_listeners.viewportChanged
@@ -128,6 +128,25 @@ private:
             throw std::runtime_error(CallError);
     }
 
+    // A canvas given a new size loses its pixels, and holds only what is put there afterwards.
+    void putOnCanvas(Picture &picture, const PixelRect &area)
+    {
+        if (picture.pixelWidth() != m_canvasWidth || picture.pixelHeight() != m_canvasHeight) {
+            m_canvasWidth = picture.pixelWidth();
+            m_canvasHeight = picture.pixelHeight();
+            m_canvas.assign(std::size_t(m_canvasWidth) * std::size_t(m_canvasHeight), 0);
+        }
+        const std::uint32_t *pixels = picture.pixels();
+        for (int y = std::max(area.top, 0); y < std::min(area.bottom, m_canvasHeight); ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(m_canvasWidth);
+            for (int x = std::max(area.left, 0); x < std::min(area.right, m_canvasWidth); ++x)
+                m_canvas[row + std::size_t(x)] = pixels[row + std::size_t(x)];
+        }
+    }
+
     Listeners m_listeners;
     std::function<void()> m_nextFrame;
+    std::vector<std::uint32_t> m_canvas;
+    int m_canvasWidth = 0;
+    int m_canvasHeight = 0;
 };

@@ -3,19 +3,14 @@
 // own services and page, with a pixel for each of the screen's.
 #include "browserpage.h"
 #include "drawingscript.h"
+#include "idletimer.h"
 #include "pageservices.h"
 
 namespace {
 
-class NoTimer : public SystemTimer
-{
-    bool start(std::uint32_t) override { return true; }
-    void stop() override {}
-};
-
 BrowserPage page;
-NoTimer noTimer;
-StepTimer timer(noTimer);
+IdleTimer idle;
+StepTimer timer(idle);
 Picture picture(PixelLayout::Rgba8);
 PageServices services(page, picture, timer);
 

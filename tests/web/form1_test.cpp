@@ -1,6 +1,6 @@
 #include "fakepage.h"
 #include "form1.h"
-#include "picturepixels.h"
+#include "pixelimage.h"
 #include "zoomratios.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +11,19 @@
 
 namespace {
 
-bool isAllWhite(Picture &picture)
+bool columnHolds(const PixelImage &image, int x, TColor color)
 {
-    for (int y = 0; y < picture.pixelHeight(); ++y) {
-        for (int x = 0; x < picture.pixelWidth(); ++x) {
-            if (colorAt(picture, x, y, PixelLayout::Rgba8) != clWhite)
-                return false;
-        }
-    }
-    return true;
-}
-
-bool columnHolds(Picture &picture, int x, TColor color)
-{
-    for (int y = 0; y < picture.pixelHeight(); ++y) {
-        if (colorAt(picture, x, y, PixelLayout::Rgba8) == color)
+    for (int y = 0; y < image.height; ++y) {
+        if (colorAt(image, x, y) == color)
             return true;
     }
     return false;
 }
 
-bool rowHolds(Picture &picture, int y, TColor color)
+bool rowHolds(const PixelImage &image, int y, TColor color)
 {
-    for (int x = 0; x < picture.pixelWidth(); ++x) {
-        if (colorAt(picture, x, y, PixelLayout::Rgba8) == color)
+    for (int x = 0; x < image.width; ++x) {
+        if (colorAt(image, x, y) == color)
             return true;
     }
     return false;
@@ -102,7 +91,7 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
     EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 400, 400}));
-    EXPECT_TRUE(isAllWhite(form.picture()));
+    EXPECT_TRUE(isAllWhite(page.shownPixels()));
     EXPECT_FALSE(page.ticking);
 
     page.drawFrame();
@@ -218,8 +207,8 @@ TEST_F(TForm1Test, ATickStepsTheSnakeAndShowsWhatChanged)
     page.tick();
 
     EXPECT_EQ(form->game().SnakeY[0], 120);
-    EXPECT_EQ(colorAt(form->picture(), 150, 120, PixelLayout::Rgba8), clMaroon);
-    EXPECT_EQ(colorAt(form->picture(), 150, 110, PixelLayout::Rgba8), clBlack);
+    EXPECT_EQ(colorAt(page.shownPixels(), 150, 120), clMaroon);
+    EXPECT_EQ(colorAt(page.shownPixels(), 150, 110), clBlack);
     const auto shown = [this](int x, int y) {
         return std::any_of(page.shown.begin(), page.shown.end(), [x, y](const FakePage::Shown &part) {
             return x >= part.area.left && x < part.area.right && y >= part.area.top && y < part.area.bottom;
@@ -239,7 +228,7 @@ TEST_F(TForm1Test, NothingTicksWhileCrashed)
     page.tick();
 
     EXPECT_FALSE(page.ticking);
-    EXPECT_EQ(colorAt(form->picture(), 100, 100, PixelLayout::Rgba8), FakePage::TextColor);
+    EXPECT_EQ(colorAt(page.shownPixels(), 100, 100), BlockTextColor);
     page.pressKey(" ");
     EXPECT_TRUE(page.ticking);
 }
@@ -304,7 +293,7 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
 
     page.resizePlayArea({600, 400, 600, 400, 1.0});
 
-    EXPECT_EQ(colorAt(form->picture(), 390, 100, PixelLayout::Rgba8), clBlack) << "the crashed snake is still there";
+    EXPECT_EQ(colorAt(page.shownPixels(), 390, 100), clBlack) << "the crashed snake is still there";
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 600, 400}));
     EXPECT_EQ(page.shown[0].pictureWidth, 600);
@@ -330,11 +319,11 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 
             crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
-            EXPECT_TRUE(columnHolds(form.picture(), pixels - 1, clMaroon));
+            EXPECT_TRUE(columnHolds(page.shownPixels(), pixels - 1, clMaroon));
 
             crashGoing(page, form, "ArrowDown");
             EXPECT_EQ(form.game().SnakeY[0], 400);
-            EXPECT_TRUE(rowHolds(form.picture(), pixels - 1, clMaroon));
+            EXPECT_TRUE(rowHolds(page.shownPixels(), pixels - 1, clMaroon));
         }
     }
 }
@@ -373,10 +362,10 @@ TEST_F(TForm1OnAPhone, IsFittedToTheViewportAndKeepsTheGamesSize)
 
     crashGoing(page, *form, "ArrowRight");
     EXPECT_EQ(form->game().SnakeX[0], 400);
-    EXPECT_TRUE(columnHolds(form->picture(), 1049, clMaroon));
+    EXPECT_TRUE(columnHolds(page.shownPixels(), 1049, clMaroon));
     crashGoing(page, *form, "ArrowDown");
     EXPECT_EQ(form->game().SnakeY[0], 400);
-    EXPECT_TRUE(rowHolds(form->picture(), 1049, clMaroon));
+    EXPECT_TRUE(rowHolds(page.shownPixels(), 1049, clMaroon));
 }
 
 // Turned on its side and back, the play area is fitted anew each time and

@@ -2,6 +2,7 @@
 // 400 x 400, drawn by the fixed drawing script through the layer's own
 // services and shown by its own presenter, at the screen's scale.
 #include "drawingscript.h"
+#include "idletimer.h"
 #include "picturepresenter.h"
 #include "widgetservices.h"
 #include "windowgeometry.h"
@@ -13,12 +14,6 @@
 #include <QWidget>
 
 namespace {
-
-class NoTimer : public SystemTimer
-{
-    bool start(std::uint32_t) override { return true; }
-    void stop() override {}
-};
 
 class DrawingWindow : public QWidget
 {
@@ -50,8 +45,8 @@ private:
         m_picture.resize(pictureSizeAt(width(), height(), devicePixelRatioF()));
     }
 
-    NoTimer m_noTimer;
-    StepTimer m_timer{m_noTimer};
+    IdleTimer m_idle;
+    StepTimer m_timer{m_idle};
     Picture m_picture{PixelLayout::Xrgb32};
     WidgetServices m_services{*this, m_picture, m_timer};
     PicturePresenter m_presenter{*this, m_picture};

@@ -1,5 +1,4 @@
 #include "form1.h"
-#include "picturepixels.h"
 #include "tapplication.h"
 #include "windowgeometry.h"
 
@@ -70,12 +69,12 @@ TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-    Picture &picture = form.picture();
-    EXPECT_EQ(picture.pixelWidth(), toScreenPixels(400, form.devicePixelRatioF()));
-    EXPECT_EQ(picture.pixelHeight(), toScreenPixels(400, form.devicePixelRatioF()));
-    for (int y = 0; y < picture.pixelHeight(); ++y) {
-        for (int x = 0; x < picture.pixelWidth(); ++x)
-            ASSERT_EQ(colorAt(picture, x, y, PixelLayout::Xrgb32), clWhite) << x << ", " << y;
+    const QImage shown = form.grab().toImage();
+    const int pixels = toScreenPixels(400, form.devicePixelRatioF());
+    EXPECT_EQ(shown.size(), QSize(pixels, pixels));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
     }
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(form.pos(), QPoint(desktop.left() + (desktop.width() - 400) / 2,
@@ -91,7 +90,7 @@ TEST_F(Form1Test, TimerTickStepsTheSnake)
     EXPECT_EQ(form.game().SnakeX[0], 150);
     EXPECT_EQ(form.game().SnakeY[0], 110);
     const double ratio = form.devicePixelRatioF();
-    EXPECT_EQ(colorAt(form.picture(), int(150.5 * ratio), int(110.5 * ratio), PixelLayout::Xrgb32), clMaroon);
+    EXPECT_EQ(form.grab().toImage().pixelColor(int(150.5 * ratio), int(110.5 * ratio)), QColor(128, 0, 0));
 }
 
 // The window hands the key table the key alone: held with any modifiers,
@@ -152,9 +151,9 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
     QApplication::processEvents();
 
     const double ratio = form.devicePixelRatioF();
-    EXPECT_EQ(form.picture().pixelWidth(), toScreenPixels(600, ratio));
-    EXPECT_EQ(form.picture().pixelHeight(), toScreenPixels(500, ratio));
-    EXPECT_EQ(colorAt(form.picture(), int(550 * ratio), int(450 * ratio), PixelLayout::Xrgb32), clWhite);
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(toScreenPixels(600, ratio), toScreenPixels(500, ratio)));
+    EXPECT_EQ(shown.pixelColor(int(550 * ratio), int(450 * ratio)), QColor(255, 255, 255));
 
     form.game().Heading = HeadingRight;
     for (int i = 0; i < 44; ++i)

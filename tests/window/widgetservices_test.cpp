@@ -1,4 +1,5 @@
-#include "picturepixels.h"
+#include "idletimer.h"
+#include "pixelimage.h"
 #include "widgetservices.h"
 
 #include <QApplication>
@@ -13,12 +14,6 @@
 #include <string>
 
 namespace {
-
-class IdleTimer : public SystemTimer
-{
-    bool start(std::uint32_t) override { return true; }
-    void stop() override {}
-};
 
 // The services of a plain widget on a picture of the game's 400 x 400.
 class WidgetServicesTest : public ::testing::Test
