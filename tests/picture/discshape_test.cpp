@@ -115,6 +115,13 @@ TEST(DiscShape, LiesOnTheGamePixelsCentre)
         {"head at 1.5", discRows(150, 100, 11, 1.5), 142, 217, 234, 159},
         // 14 across on the corner nearest (188.1, 125.6) at 1.25.
         {"head at 1.25", discRows(150, 100, 11, 1.25), 119, 181, 195, 133},
+        // Halfway between two corners, the extra pixel goes up and left: at
+        // 1/3, (160.5, 100.5) is (53.5, 33.5), 4 across on the corner (53, 33);
+        // at 160 dots per inch, (267.5, 167.5), 18 across on (267, 167); at
+        // 224, (374.5, a hair past 234.5), 26 across on (374, 235).
+        {"head halfway at 1/3", discRows(160, 100, 11, 1 / 3.0), 31, 51, 55, 35},
+        {"head halfway at 160 dpi", discRows(160, 100, 11, 160 / 96.0), 158, 258, 276, 176},
+        {"head halfway across at 224 dpi", discRows(160, 100, 11, 224 / 96.0), 222, 361, 387, 248},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.dot);
@@ -127,21 +134,20 @@ TEST(DiscShape, LiesOnTheGamePixelsCentre)
 }
 
 // A layer shows the area the drawn-area rule reports for a dot; a disc
-// that reached past it would be shown only in part.
-TEST(DiscShape, StaysInsideTheAreaReportedAsDrawnAndItsBounds)
+// that reached past it would be shown only in part. (What the picture
+// reports as changed around a dot is tested on the picture.)
+TEST(DiscShape, StaysInsideTheAreaReportedAsDrawn)
 {
     for (const double scale : {1.0, 1.15, 1.25, 1.5, 2.0, 110 / 96.0, 3.0}) {
         for (int penWidth = 0; penWidth <= 31; ++penWidth) {
             for (const auto &[x, y] : {std::pair{150, 100}, std::pair{0, 0}, std::pair{-7, 399}}) {
                 SCOPED_TRACE(std::to_string(scale) + " width " + std::to_string(penWidth));
                 const PixelRect area = screenPixelsCovering(lineArea({x, y}, {x, y}, penWidth), scale);
-                const DiscShape shape(penWidth, scale);
-                const PixelRect bounds = shape.bounds(shape.anchor(x, y));
                 for (const PixelRow &row : discRows(x, y, penWidth, scale)) {
-                    ASSERT_GE(row.y, std::max(area.top, bounds.top));
-                    ASSERT_LT(row.y, std::min(area.bottom, bounds.bottom));
-                    ASSERT_GE(row.left, std::max(area.left, bounds.left));
-                    ASSERT_LE(row.right, std::min(area.right, bounds.right));
+                    ASSERT_GE(row.y, area.top);
+                    ASSERT_LT(row.y, area.bottom);
+                    ASSERT_GE(row.left, area.left);
+                    ASSERT_LE(row.right, area.right);
                 }
             }
         }

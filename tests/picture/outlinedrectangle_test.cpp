@@ -1,4 +1,5 @@
 #include "outlinedrectangle.h"
+#include "rectprinting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "picture.h"
 #include "pixelimage.h"
 #include "plainpictureservices.h"
+#include "rectprinting.h"
 #include "zoomratios.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,11 @@ std::string at(double scale)
 
 } // namespace
 
-// The snake's odd dots and the food's even ones, as many pixels across and
-// down as the pen at the scale, centred on the game pixel's centre scaled
-// (on a pixel for odd, on a corner for even), in the pen's colour alone.
+// The snake's odd dots and the food's even ones: as many pixels across and
+// down as the pen is wide at the scale, to the nearest, in the pen's colour
+// alone, and as near the game pixel's centre scaled as whole pixels allow,
+// that is within half a pixel of it. Where two places are as near, the
+// disc's own table says which.
 TEST(PictureDot, IsThePensWidthAcrossOnTheScaledCentre)
 {
     for (const double scale : Scales) {
@@ -65,21 +68,34 @@ TEST(PictureDot, IsThePensWidthAcrossOnTheScaledCentre)
             Picture picture = madePicture(scale);
             plotDot(picture, 150, 100, penWidth, clGreen);
 
-            const int across = int(std::lround(penWidth * scale));
             const PixelRect dot = extent(picture, clGreen);
-            EXPECT_EQ(dot.width(), across);
-            EXPECT_EQ(dot.height(), across);
-            // The centre: the scaled game pixel's centre, on a pixel or a corner.
-            const double centreX = 150.5 * scale, centreY = 100.5 * scale;
-            const double middleX = (dot.left + dot.right) / 2.0, middleY = (dot.top + dot.bottom) / 2.0;
-            if (across % 2 == 1) {
-                EXPECT_EQ(middleX, std::floor(centreX) + 0.5);
-                EXPECT_EQ(middleY, std::floor(centreY) + 0.5);
-            } else {
-                EXPECT_EQ(middleX, std::ceil(centreX - 0.5));
-                EXPECT_EQ(middleY, std::ceil(centreY - 0.5));
-            }
+            EXPECT_LE(std::abs(dot.width() - penWidth * scale), 0.5);
+            EXPECT_EQ(dot.height(), dot.width());
+            EXPECT_LE(std::abs((dot.left + dot.right) / 2.0 - 150.5 * scale), 0.5);
+            EXPECT_LE(std::abs((dot.top + dot.bottom) / 2.0 - 100.5 * scale), 0.5);
             EXPECT_EQ(count(picture, clGreen) + count(picture, clWhite), picture.pixelWidth() * picture.pixelHeight());
+        }
+    }
+}
+
+// The picture's rows lie one after another: a pixel painted past the right
+// edge would land on the left edge of the row below, or past the picture
+// after its last row. A dot that reaches the edge, by any width, at any
+// place along it, is cut there.
+TEST(PictureDot, CutByTheRightEdgeReachesNothingPastIt)
+{
+    for (const double scale : Scales) {
+        for (const int penWidth : {1, 2, 11, 12, 29, 30}) {
+            SCOPED_TRACE(at(scale) + " pen " + std::to_string(penWidth));
+            Picture picture = madePicture(scale);
+            for (int x = 370; x < 400; ++x) {
+                plotDot(picture, x, 200, penWidth, clBlack);
+                plotDot(picture, x, 399, penWidth, clBlack);
+            }
+            int leftEdge = 0;
+            for (int y = 0; y < picture.pixelHeight(); ++y)
+                leftEdge += colorAt(picture, 0, y, PixelLayout::Xrgb32) != clWhite;
+            EXPECT_EQ(leftEdge, 0) << "pixels on the left edge";
         }
     }
 }
@@ -130,22 +146,53 @@ TEST(PictureLine, JoinsThePenPositionToThePoint)
     EXPECT_EQ(extent(picture, clMaroon), (PixelRect{50, 20, 51, 41}));
 }
 
-// The clearing rectangle leaves nothing of the picture at any scale, with
-// the snake's pen or the food's; a rectangle is outlined with the pen and
-// filled with the white brush.
-TEST(PictureRectangle, ClearsEverythingAndOutlinesWithThePen)
+// The game's clearing rectangle, from (0, 0) to (Width, Height) with the
+// snake's pen or the food's, wipes every pixel: at the screens' scales, and
+// at any zoom with as many device pixels as a browser snaps the 400 CSS
+// pixels to. Where the size is the scaled one, a one-pixel pen does too.
+TEST(PictureRectangle, TheClearingRectangleWipesEveryPixel)
 {
-    for (const double scale : Scales) {
-        for (const int penWidth : {1, 11, 30}) {
-            SCOPED_TRACE(at(scale) + " pen " + std::to_string(penWidth));
-            Picture picture = madePicture(scale);
-            for (const auto &[x, y] : {std::pair{0, 0}, std::pair{399, 399}, std::pair{200, 0}, std::pair{0, 300}})
-                plotDot(picture, x, y, 30, clGreen);
+    struct Row
+    {
+        double scale;
+        int pixels;
+        PixelLayout layout;
+        std::vector<int> pens;
+    };
+    std::vector<Row> rows;
+    for (const double scale : Scales)
+        rows.push_back({scale, toScreenPixels(400, scale), PixelLayout::Xrgb32, {1, 11, 30}});
+    for (const double ratio : ZoomRatios) {
+        for (const int pixels : snappedSizes(400, ratio))
+            rows.push_back({ratio, pixels, PixelLayout::Rgba8, {11, 30}});
+    }
+    for (const Row &row : rows) {
+        for (const int penWidth : row.pens) {
+            SCOPED_TRACE(at(row.scale) + ": " + std::to_string(row.pixels) + " pixels, pen "
+                         + std::to_string(penWidth));
+            Picture picture(row.layout);
+            picture.resize({400, 400, row.pixels, row.pixels, row.scale});
+            picture.pixels();
+            for (int y = -20; y <= 420; y += 10) {
+                for (int x = -20; x <= 420; x += 10)
+                    plotDot(picture, x, y, 30, clBlack);
+            }
+            ASSERT_EQ(count(picture, clBlack, row.layout), row.pixels * row.pixels);
+
             picture.setPenWidth(penWidth);
             picture.setPenColor(clWhite);
             picture.rectangle(0, 0, picture.width(), picture.height());
-            EXPECT_EQ(count(picture, clWhite), picture.pixelWidth() * picture.pixelHeight());
+
+            EXPECT_EQ(count(picture, clWhite, row.layout), row.pixels * row.pixels);
         }
+    }
+}
+
+// Any other rectangle is outlined with the pen on its border pixels and
+// filled with the white brush over what lay inside.
+TEST(PictureRectangle, IsOutlinedWithThePenAndFilledWithTheBrush)
+{
+    for (const double scale : Scales) {
         SCOPED_TRACE(at(scale));
         Picture picture = madePicture(scale);
         plotDot(picture, 30, 30, 11, clGreen);
@@ -155,35 +202,6 @@ TEST(PictureRectangle, ClearsEverythingAndOutlinesWithThePen)
         const int edge = toScreenPixels(10, scale), far = toScreenPixels(50, scale);
         EXPECT_EQ(extent(picture, clMaroon), (PixelRect{edge, edge, far, far}));
         EXPECT_EQ(count(picture, clGreen), 0) << "the inside is the brush's white";
-    }
-}
-
-// At any zoom the play area has as many device pixels as the browser snaps
-// its 400 CSS pixels to, and the game's clearing rectangle, from (0, 0)
-// to (Width, Height) with the snake's pen or the food's, wipes every one.
-TEST(PictureRectangle, TheClearingRectangleReachesEveryDevicePixelAtAnyZoom)
-{
-    for (const double ratio : ZoomRatios) {
-        for (const int pixels : snappedSizes(400, ratio)) {
-            for (const int penWidth : {11, 30}) {
-                SCOPED_TRACE(std::to_string(ratio) + ": " + std::to_string(pixels) + " device pixels, pen "
-                             + std::to_string(penWidth));
-                Picture picture(PixelLayout::Rgba8);
-                picture.resize({400, 400, pixels, pixels, ratio});
-                picture.pixels();
-                for (int y = -20; y <= 420; y += 10) {
-                    for (int x = -20; x <= 420; x += 10)
-                        plotDot(picture, x, y, 30, clBlack);
-                }
-                ASSERT_EQ(count(picture, clBlack, PixelLayout::Rgba8), pixels * pixels);
-
-                picture.setPenWidth(penWidth);
-                picture.setPenColor(clWhite);
-                picture.rectangle(0, 0, picture.width(), picture.height());
-
-                EXPECT_EQ(count(picture, clWhite, PixelLayout::Rgba8), pixels * pixels);
-            }
-        }
     }
 }
 
@@ -290,6 +308,42 @@ TEST(PictureChanges, AreTheNetChangeOfAStep)
 
     plotDot(picture, 300, 300, 30, clWhite);
     EXPECT_TRUE(picture.takeChanges().empty());
+}
+
+// Every pixel a dot changes lies in the changes taken after it, wherever
+// the dot falls on the tiles the change tracking keeps, at every pen width
+// and scale: a window shows only what it is told changed.
+TEST(PictureChanges, HoldEveryPixelADotChanged)
+{
+    for (const double scale : {1.0, 1.15, 110 / 96.0, 1.5, 2.0, 3.0}) {
+        for (const int penWidth : {1, 2, 3, 4, 5, 10, 11, 12, 29, 30, 31}) {
+            for (int x = 30; x < 46; ++x) {
+                SCOPED_TRACE(at(scale) + " pen " + std::to_string(penWidth) + " at x " + std::to_string(x));
+                Picture picture(PixelLayout::Xrgb32);
+                picture.resize(pictureSizeAt(80, 80, scale));
+                const std::vector<std::uint32_t> before(picture.pixels(),
+                                                        picture.pixels() + picture.pixelWidth() * picture.pixelHeight());
+                picture.takeChanges();
+
+                plotDot(picture, x, 40 + x % 3, penWidth, clBlack);
+
+                const std::vector<PixelRect> changed = picture.takeChanges();
+                const std::uint32_t *after = picture.pixels();
+                int missed = 0;
+                for (int y = 0; y < picture.pixelHeight(); ++y) {
+                    for (int column = 0; column < picture.pixelWidth(); ++column) {
+                        const std::size_t at = std::size_t(y) * std::size_t(picture.pixelWidth()) + std::size_t(column);
+                        if (after[at] == before[at])
+                            continue;
+                        missed += std::none_of(changed.begin(), changed.end(), [column, y](const PixelRect &area) {
+                            return column >= area.left && column < area.right && y >= area.top && y < area.bottom;
+                        });
+                    }
+                }
+                ASSERT_EQ(missed, 0);
+            }
+        }
+    }
 }
 
 // The window hears of the first change after it last took them, and not of

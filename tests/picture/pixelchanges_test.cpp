@@ -1,4 +1,5 @@
 #include "pixelchanges.h"
+#include "rectprinting.h"
 
 #include <gtest/gtest.h>
 
@@ -109,5 +110,27 @@ TEST_F(PixelChangesTest, ShowANewSizeOrAWideDrawingWhole)
         row.change();
         EXPECT_EQ(changes.take(view()), (std::vector<PixelRect>{{0, 0, width, height}}));
         EXPECT_TRUE(changes.take(view()).empty());
+    }
+}
+
+// Once a picture of a new size has been shown whole, what changes in it
+// is reported alone again, whether the width changed, the height or both.
+TEST_F(PixelChangesTest, AfterANewSizeReportOnlyWhatChanges)
+{
+    const struct
+    {
+        const char *what;
+        int width, height;
+    } sizes[] = {{"wider", 50, 30}, {"taller", 50, 45}, {"smaller both ways", 20, 16}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.what);
+        width = size.width;
+        height = size.height;
+        pixels.assign(std::size_t(width * height), White);
+        changes.changeAll();
+        EXPECT_EQ(changes.take(view()), (std::vector<PixelRect>{{0, 0, width, height}}));
+
+        paint({2, 3, 6, 8}, Black);
+        EXPECT_EQ(changes.take(view()), (std::vector<PixelRect>{{2, 3, 6, 8}}));
     }
 }
