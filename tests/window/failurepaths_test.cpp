@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "testapplication.h"
+#include "waitlimit.h"
 
 #include <QTest>
 #include <QThread>
@@ -19,7 +20,7 @@ protected:
         form.game().FoodX = -100;
         form.game().FoodY = -100;
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     }
 
     // Waits on the real step timer for the snake to take a step.
@@ -27,7 +28,7 @@ protected:
     {
         const auto head = std::make_pair(form.game().SnakeX[0], form.game().SnakeY[0]);
         return QTest::qWaitFor(
-            [&] { return std::make_pair(form.game().SnakeX[0], form.game().SnakeY[0]) != head; }, 2000);
+            [&] { return std::make_pair(form.game().SnakeX[0], form.game().SnakeY[0]) != head; }, WaitLimitMs);
     }
 
     TForm1 form;

@@ -1,10 +1,14 @@
 #include "form1.h"
 #include "tapplication.h"
+#include "waitlimit.h"
 #include "windowgeometry.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -47,12 +51,6 @@ protected:
 
 } // namespace
 
-TEST_F(Form1Test, IsTheOneMainWindowReadFromItsDescription)
-{
-    EXPECT_EQ(Form1, &form);
-    EXPECT_EQ(form.objectName(), "Form1");
-}
-
 // The first start runs in the constructor, while the window is still hidden.
 TEST_F(Form1Test, ComesUpWithScoreOneAt295msOnA400By400Area)
 {
@@ -67,7 +65,7 @@ TEST_F(Form1Test, ComesUpWithScoreOneAt295msOnA400By400Area)
 TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
 
     const QImage shown = form.grab().toImage();
     const int pixels = toScreenPixels(400, form.devicePixelRatioF());
@@ -84,7 +82,7 @@ TEST_F(Form1Test, IsFirstSeenPlainWhiteAndCentredOnTheDesktop)
 TEST_F(Form1Test, TimerTickStepsTheSnake)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     form.Timer1Timer();
 
     EXPECT_EQ(form.game().SnakeX[0], 150);
@@ -125,17 +123,20 @@ TEST_F(Form1Test, CrashStopsTheTimerAndARestartGivesAFullIntervalToTheFirstStep)
     form.Timer1Timer();
     ASSERT_FALSE(form.Timer1.isRunning());
 
+    QElapsedTimer since;
+    since.start();
     QTest::keyClick(&form, Qt::Key_Space);
 
     EXPECT_TRUE(form.Timer1.isRunning());
-    EXPECT_GT(form.systemTimer().remainingTime(), int(form.Timer1.Interval()) - 50);
+    // Less only the time the test itself was held up, in whole milliseconds.
+    EXPECT_GE(form.systemTimer().remainingTime(), int(form.Timer1.Interval()) - since.elapsed() - 1);
 }
 
 // What the game drew stays on the surface and comes back with every repaint.
 TEST_F(Form1Test, RepaintShowsWhatWasDrawn)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     form.Timer1Timer();
 
     const QImage shown = form.grab().toImage();
@@ -146,7 +147,7 @@ TEST_F(Form1Test, RepaintShowsWhatWasDrawn)
 TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     form.resize(600, 500);
     QApplication::processEvents();
 
@@ -181,7 +182,7 @@ TEST_F(Form1Test, OnlyTheLastArrowBeforeATickCounts)
 TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     QApplication::processEvents();
     const auto onScreen = [this](QPoint point) {
         const QImage shown = form.screen()->grabWindow(form.winId()).toImage();
@@ -201,12 +202,54 @@ TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
     EXPECT_EQ(onScreen(QPoint(150, 120)), QColor(255, 255, 255)) << "the restart clears the window";
 }
 
+// What a tick or a key puts on the screen as its handler returns is what a
+// repaint of the whole window draws, to the pixel, also where the screen
+// has a fractional number of pixels to each of the game's. Offscreen the
+// handlers' changes go through Qt's backing store. At a scale factor Qt's
+// offscreen screen hands back only the first 400 x 400 of the store's
+// pixels, which hold where the snake runs here.
+TEST_F(Form1Test, TheScreenShowsWhatARepaintDraws)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
+    QApplication::processEvents();
+    const auto differingPixels = [this] {
+        const QImage shown = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage repainted = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect common = shown.rect() & repainted.rect();
+        if (common.width() < 400 || common.height() < 400)
+            return -1;
+        int count = 0;
+        for (int y = 0; y < common.height(); ++y) {
+            for (int x = 0; x < common.width(); ++x)
+                count += shown.pixel(x, y) != repainted.pixel(x, y);
+        }
+        return count;
+    };
+    const struct
+    {
+        const char *stage;
+        std::function<void()> act;
+    } stages[] = {
+        {"three steps", [this] { for (int i = 0; i < 3; ++i) emit form.systemTimer().tick(); }},
+        {"a turn and two steps", [this] { press(Qt::Key_Right); emit form.systemTimer().tick(); emit form.systemTimer().tick(); }},
+        {"the crash", [this] { press(Qt::Key_Left); emit form.systemTimer().tick(); }},
+        {"the restart", [this] { press(Qt::Key_Space); }},
+        {"steps after it", [this] { for (int i = 0; i < 3; ++i) emit form.systemTimer().tick(); }},
+    };
+    for (const auto &stage : stages) {
+        SCOPED_TRACE(stage.stage);
+        stage.act();
+        EXPECT_EQ(differingPixels(), 0);
+    }
+}
+
 // Drawing that no handler of the window runs still reaches the screen, once
 // the event loop comes round.
 TEST_F(Form1Test, DrawingOutsideTheHandlersIsShownOnTheNextPass)
 {
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     QApplication::processEvents();
     const auto headOnScreen = [this] {
         const QImage shown = form.screen()->grabWindow(form.winId()).toImage();

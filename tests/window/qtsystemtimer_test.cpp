@@ -1,5 +1,6 @@
 #include "qtsystemtimer.h"
 #include "steptimer.h"
+#include "waitlimit.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -52,7 +53,7 @@ TEST_F(QtSystemTimerTest, TicksThroughTheEventLoopOnlyWhileStarted)
     EXPECT_EQ(timer.remainingTime(), -1);
 
     ASSERT_TRUE(timer.start(10));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 3; }, WaitLimitMs));
 
     timer.stop();
     EXPECT_EQ(timer.remainingTime(), -1);
@@ -60,17 +61,21 @@ TEST_F(QtSystemTimerTest, TicksThroughTheEventLoopOnlyWhileStarted)
 }
 
 // A start while running starts the period over: the next tick comes one
-// whole period after it.
+// whole period after it, less only the time the test itself was held up.
 TEST_F(QtSystemTimerTest, StartingAgainStartsThePeriodOver)
 {
     ASSERT_TRUE(timer.start(1000));
     letTimePass(100);
     ASSERT_LE(timer.remainingTime(), 900);
 
-    ASSERT_TRUE(timer.start(2000));
-    EXPECT_GT(timer.remainingTime(), 1900);
-    ASSERT_TRUE(timer.start(1000));
-    EXPECT_GT(timer.remainingTime(), 900);
+    for (const int period : {2000, 1000}) {
+        SCOPED_TRACE(period);
+        QElapsedTimer since;
+        since.start();
+        ASSERT_TRUE(timer.start(std::uint32_t(period)));
+        // Whole milliseconds, rounded either way.
+        EXPECT_GE(timer.remainingTime(), period - since.elapsed() - 1);
+    }
 }
 
 // A thread Qt did not start has no event loop, so no timer can be had

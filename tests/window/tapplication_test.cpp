@@ -1,4 +1,5 @@
 #include "testapplication.h"
+#include "waitlimit.h"
 
 #include <QTest>
 #include <QTimer>
@@ -35,7 +36,7 @@ TEST(TApplication, ReportsAnErrorFromAHandlerAndTheLoopGoesOn)
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QTimer::singleShot(0, [&laterEventRan] { laterEventRan = true; });
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return laterEventRan; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return laterEventRan; }, WaitLimitMs));
     EXPECT_EQ(reported, QStringList{"No timers available"});
     application().setErrorReporter({});
 }

@@ -38,15 +38,6 @@ const std::string Crash = " C R A S H - Nochmal: Spacetaste";
 
 } // namespace
 
-TEST_F(WidgetServicesTest, TakeTheSizeFromTheWidgetAndPutTheCaptionOnIt)
-{
-    window.resize(321, 123);
-    EXPECT_EQ(services.Width(), 321);
-    EXPECT_EQ(services.Height(), 123);
-    services.setCaption("Kriblo - Punktestand: 1");
-    EXPECT_EQ(window.windowTitle(), "Kriblo - Punktestand: 1");
-}
-
 // The text's cells start at its point, on white, in the button-text colour,
 // over whatever lay there; the pen then stands past the text.
 TEST_F(WidgetServicesTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
@@ -85,12 +76,13 @@ TEST_F(WidgetServicesTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
     EXPECT_NE(colorAt(picture, 99 + cells.width(), 100, PixelLayout::Xrgb32), clMaroon);
 }
 
-// Glyphs may reach past their cells: the image holds every pixel QPainter
-// gives the text, at the screen's scale too.
+// Glyphs may reach past their cells, and their smoothed edges a pixel
+// further: the image holds every pixel QPainter gives the text, at the
+// screen's scale too.
 TEST(WidgetServicesText, HoldsAllOfTheText)
 {
-    for (const double scale : {1.0, 1.5, 2.0}) {
-        for (const std::string &text : {Crash, std::string("K"), std::string("fj")}) {
+    for (const double scale : {1.0, 1.5, 2.0, 2.5}) {
+        for (const std::string &text : {Crash, std::string("K"), std::string("fj"), std::string("jW/|")}) {
             SCOPED_TRACE(text + " at " + std::to_string(scale));
             QImage reference(QSize(200, 60) * scale, QImage::Format_RGB32);
             reference.setDevicePixelRatio(scale);

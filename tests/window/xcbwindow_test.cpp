@@ -1,6 +1,8 @@
 // The window on a real X server: what the server shows is read back and held
-// against the game's picture, pixel for pixel.
+// against what a repaint of the window draws from the game's picture, pixel
+// for pixel.
 #include "form1.h"
+#include "waitlimit.h"
 #include "xcbwindowwriter.h"
 #include "xvfbsession.h"
 
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 XvfbSession &testServer();
 
@@ -26,18 +30,9 @@ void waitForServer()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// The picture's pixels as they stand now.
-QImage copyOf(Picture &picture)
-{
-    return QImage(reinterpret_cast<const uchar *>(picture.pixels()), picture.pixelWidth(), picture.pixelHeight(),
-                  QImage::Format_RGB32)
-        .copy();
-}
-
 // Pixels that differ, colour alone: a 24-bit window has no alpha to read back.
-int differingPixels(const QImage &shown, Picture &picture)
+int differingPixels(const QImage &shown, const QImage &drawn)
 {
-    const QImage drawn = copyOf(picture);
     if (shown.size() != drawn.size())
         return -1;
     int count = 0;
@@ -56,7 +51,7 @@ protected:
     void SetUp() override
     {
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
         QCoreApplication::processEvents();
     }
 
@@ -67,17 +62,15 @@ protected:
         return testServer().grab(testServer().clientArea(form.winId()));
     }
 
+    // What a repaint of the whole window draws.
+    QImage repainted() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
     // Waits for Qt to deal with what the server sent, up to a generous deadline.
     int differingAfterEvents()
     {
         int differing = -1;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            differing = differingPixels(shownOnServer(), form.picture());
-            if (differing == 0)
-                break;
-            QTest::qWait(50);
-        }
-        return differing;
+        const auto same = [&] { return (differing = differingPixels(shownOnServer(), repainted())) == 0; };
+        return QTest::qWaitFor(same, WaitLimitMs) ? 0 : differing;
     }
 
     TForm1 form;
@@ -113,10 +106,11 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
     };
     for (const auto &stage : stages) {
         SCOPED_TRACE(stage.stage);
-        const QImage before = copyOf(form.picture());
+        const QImage before = repainted();
         stage.act(form);
-        ASSERT_NE(copyOf(form.picture()), before) << "the stage must change the picture";
-        EXPECT_EQ(differingPixels(shownOnServer(), form.picture()), 0);
+        const QImage after = repainted();
+        ASSERT_NE(after, before) << "the stage must change the picture";
+        EXPECT_EQ(differingPixels(shownOnServer(), after), 0);
     }
 }
 
@@ -126,17 +120,74 @@ TEST_F(XcbWindowTest, UncoveredWindowShowsTheLatestStepsNotAnOlderPicture)
 {
     for (int i = 0; i < 5; ++i)
         emit form.systemTimer().tick();
-    ASSERT_EQ(differingPixels(shownOnServer(), form.picture()), 0);
+    ASSERT_EQ(differingPixels(shownOnServer(), repainted()), 0);
 
     QWidget cover;
     cover.setGeometry(form.geometry());
     cover.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-    waitForServer();
-    ASSERT_NE(differingPixels(shownOnServer(), form.picture()), 0) << "the cover must hide the snake";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover, WaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return differingPixels(shownOnServer(), repainted()) > 0; }, WaitLimitMs))
+        << "the cover must hide the snake";
     cover.hide();
 
     EXPECT_EQ(differingAfterEvents(), 0);
+}
+
+// A picture whose every pixel differs from every other, so that one put
+// out of place shows.
+std::vector<std::uint32_t> numberedPixels(int width, int height, std::uint32_t seed)
+{
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                0xFF000000u | ((std::uint32_t(y) << 11 | std::uint32_t(x)) ^ seed);
+    }
+    return pixels;
+}
+
+// A change too large for one request goes in bands of rows, whole rows as
+// they lie in the picture and parts of rows gathered first: every pixel of
+// a window nearly as wide as the screen lands in its place, and nothing
+// beside the change is touched.
+TEST(XcbWindowWriterBands, PutEveryPixelOfAWideChangeInItsPlace)
+{
+    constexpr int Width = 1000, Height = 700;
+    QWidget window;
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    window.setGeometry(0, 0, Width, Height);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, WaitLimitMs));
+    QCoreApplication::processEvents();
+    XcbWindowWriter writer;
+    ASSERT_TRUE(writer.canWrite(*window.windowHandle()));
+    const auto shown = [&window] {
+        waitForServer();
+        return testServer().grab(testServer().clientArea(window.winId()));
+    };
+    const auto differing = [](const QImage &image, const std::vector<std::uint32_t> &pixels, const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += (image.pixel(x, y) & RGB_MASK) != (pixels[std::size_t(y) * Width + std::size_t(x)] & RGB_MASK);
+        }
+        return count;
+    };
+
+    const std::vector<std::uint32_t> first = numberedPixels(Width, Height, 0);
+    writer.write({first.data(), Width, Height}, {{0, 0, Width, Height}});
+    const QImage whole = shown();
+    ASSERT_EQ(whole.size(), QSize(Width, Height));
+    EXPECT_EQ(differing(whole, first, whole.rect()), 0) << "the whole window";
+
+    const std::vector<std::uint32_t> second = numberedPixels(Width, Height, 0xABCDEF);
+    const QRect part(3, 5, Width - 10, Height - 17);
+    writer.write({second.data(), Width, Height}, {{part.left(), part.top(), part.right() + 1, part.bottom() + 1}});
+    const QImage changed = shown();
+    EXPECT_EQ(differing(changed, second, part), 0) << "the part of each row";
+    EXPECT_EQ(differing(changed, first, QRect(0, 0, Width, part.top())), 0) << "above the part";
+    EXPECT_EQ(differing(changed, first, QRect(0, part.bottom() + 1, Width, Height - part.bottom() - 1)), 0)
+        << "below the part";
 }
 
 } // namespace
