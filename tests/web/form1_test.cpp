@@ -1,5 +1,6 @@
 #include "fakepage.h"
 #include "form1.h"
+#include "pagekeys.h"
 #include "pixelimage.h"
 #include "zoomratios.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -30,15 +32,17 @@ bool rowHolds(const PixelImage &image, int y, TColor color)
 }
 
 // A fresh game with its food out of the way, steered by the arrow, then on
-// until it crashes.
-void crashGoing(FakePage &page, TForm1 &form, const char *arrow)
+// until it crashes; the steps it took, at most a hundred.
+int crashGoing(FakePage &page, TForm1 &form, const char *arrow)
 {
     page.pressKey(" ");
     form.game().FoodX = 350;
     form.game().FoodY = 50;
     page.pressKey(arrow);
-    for (int steps = 0; page.ticking && steps < 100; ++steps)
+    int steps = 0;
+    for (; page.ticking && steps < 100; ++steps)
         page.tick();
+    return steps;
 }
 
 // A shown form on a page of its own, with the food kept out of the snake's way.
@@ -53,19 +57,6 @@ protected:
         form->game().FoodX = 350;
         form->game().FoodY = 50;
         page.shown.clear();
-    }
-
-    // Steps right from the start until the game crashes, at most a hundred.
-    int stepsToTheRightWall()
-    {
-        page.pressKey(" ");
-        page.pressKey("ArrowRight");
-        int steps = 0;
-        while (page.ticking && steps < 100) {
-            page.tick();
-            ++steps;
-        }
-        return steps;
     }
 
     FakePage page;
@@ -155,34 +146,27 @@ TEST(TForm1End, StopsTheTimerAndListensNoMore)
     EXPECT_EQ(Form1, nullptr);
 }
 
-// The arrows and space are the game's, and the browser's own reaction to
-// them is held back; every other key is left to the browser.
+// Every key of the table, pressed on the page: the arrows and space are
+// the game's, and the browser's own reaction to them is held back; every
+// other key is left to the browser and leaves the game as it is.
 TEST_F(TForm1Test, KeysTheGameActsOnAreHeldBackFromTheBrowser)
 {
-    struct Row
-    {
-        const char *key;
-        const char *code;
-        bool held;
-        std::int32_t heading;
-    };
-    const Row rows[] = {
-        {"ArrowLeft", "ArrowLeft", true, HeadingLeft},
-        {"ArrowUp", "ArrowUp", true, HeadingUp},
-        {"ArrowRight", "ArrowRight", true, HeadingRight},
-        {"ArrowDown", "ArrowDown", true, HeadingDown},
-        {"ArrowLeft", "Numpad4", true, HeadingLeft},
-        {"Tab", "Tab", false, HeadingDown},
-        {"F5", "F5", false, HeadingDown},
-        {"a", "KeyA", false, HeadingDown},
-        {" ", "Space", true, HeadingDown},
-        {"\u00A0", "Space", true, HeadingDown},
-    };
-    for (const Row &row : rows) {
+    const std::map<std::uint16_t, std::int32_t> headings = {
+        {KeyLeft, HeadingLeft}, {KeyUp, HeadingUp}, {KeyRight, HeadingRight}, {KeyDown, HeadingDown}};
+    for (const PageKey &row : PageKeys) {
         SCOPED_TRACE(std::string(row.key) + " " + row.code);
-        form->game().Heading = HeadingDown;
-        EXPECT_EQ(page.pressKey(row.key, row.code), row.held);
-        EXPECT_EQ(form->game().Heading, row.heading);
+        // A game on its way right, told from a new one by its score.
+        form->game().Heading = HeadingRight;
+        page.tick();
+        form->game().Score = 9;
+
+        EXPECT_EQ(page.pressKey(row.key, row.code), row.virtualKey != KeyOther);
+
+        const bool restarted = row.virtualKey == KeySpace;
+        EXPECT_EQ(form->game().Score, restarted ? 0 : 9);
+        const auto turned = headings.find(row.virtualKey);
+        EXPECT_EQ(form->game().Heading,
+                  turned != headings.end() ? turned->second : restarted ? HeadingDown : HeadingRight);
     }
 }
 
@@ -288,7 +272,7 @@ TEST_F(TForm1Test, AnErrorThePageRaisesInAHandlerIsShownAndTheGameGoesOn)
 // shown white, and the right wall moves out with it.
 TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
 {
-    EXPECT_EQ(stepsToTheRightWall(), 25);
+    EXPECT_EQ(crashGoing(page, *form, "ArrowRight"), 25);
     page.shown.clear();
 
     page.resizePlayArea({600, 400, 600, 400, 1.0});
@@ -297,7 +281,7 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
     ASSERT_EQ(page.shown.size(), 1u);
     EXPECT_EQ(page.shown[0].area, (PixelRect{0, 0, 600, 400}));
     EXPECT_EQ(page.shown[0].pictureWidth, 600);
-    EXPECT_EQ(stepsToTheRightWall(), 45);
+    EXPECT_EQ(crashGoing(page, *form, "ArrowRight"), 45);
 }
 
 // At any zoom and on any screen the play area of 400 CSS pixels is the

@@ -1,54 +1,13 @@
 #include "keycodes.h"
-#include "keytable.h"
+#include "pagekeys.h"
 
 #include <gtest/gtest.h>
 
-// The five keys the game acts on become the key table's codes; every other
-// key, the browser's own (F1, Tab, F5) and the modifiers too, KeyOther.
-// What a key types decides; only a key that types none of the five is
-// taken by its place on the keyboard.
+#include <string>
+
 TEST(KeyCode, TurnsTheArrowsAndSpaceIntoTheKeyTablesCodes)
 {
-    struct Row
-    {
-        const char *key;
-        const char *code;
-        std::uint16_t virtualKey;
-    };
-    const Row rows[] = {
-        {" ", "Space", KeySpace},
-        {"ArrowLeft", "ArrowLeft", KeyLeft},
-        {"ArrowUp", "ArrowUp", KeyUp},
-        {"ArrowRight", "ArrowRight", KeyRight},
-        {"ArrowDown", "ArrowDown", KeyDown},
-        // Option+Space on a Mac types a no-break space.
-        {"\u00A0", "Space", KeySpace},
-        {"Unidentified", "Space", KeySpace},
-        // A browser that names no place.
-        {" ", "", KeySpace},
-        {"ArrowUp", "", KeyUp},
-        // The keypad's arrows with NumLock off, and its digits with it on.
-        {"ArrowLeft", "Numpad4", KeyLeft},
-        {"ArrowDown", "Numpad2", KeyDown},
-        {"4", "Numpad4", KeyOther},
-        {"2", "Numpad2", KeyOther},
-        // A key that types nothing the browser can name, where the right arrow lies.
-        {"Unidentified", "ArrowRight", KeyRight},
-        {"a", "KeyA", KeyOther},
-        {"Escape", "Escape", KeyOther},
-        {"Enter", "Enter", KeyOther},
-        {"Tab", "Tab", KeyOther},
-        {"F1", "F1", KeyOther},
-        {"F5", "F5", KeyOther},
-        {"Home", "Home", KeyOther},
-        {"PageDown", "PageDown", KeyOther},
-        {"Shift", "ShiftLeft", KeyOther},
-        {"Alt", "AltLeft", KeyOther},
-        {"Control", "ControlRight", KeyOther},
-        {"Unidentified", "", KeyOther},
-        {"", "", KeyOther},
-    };
-    for (const Row &row : rows) {
+    for (const PageKey &row : PageKeys) {
         SCOPED_TRACE(std::string(row.key) + " " + row.code);
         EXPECT_EQ(keyCode(row.key, row.code), row.virtualKey);
     }
