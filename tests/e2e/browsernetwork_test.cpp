@@ -77,11 +77,12 @@ TEST_P(BrowserNetworkTest, AsksNothingOfTheNetworkWhileThePageIsPlayed)
         KribloWindow game(program);
         ASSERT_NE(game.window(), 0u) << game.process().standardError();
         game.key("space Left");
-        EXPECT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 10s)));
+        EXPECT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
+        // A few seconds of play, for whatever the browser would send meanwhile.
         game.key("space");
         std::this_thread::sleep_for(3s);
         game.session().requestClose(game.window());
-        game.process().waitForExit(20s);
+        game.process().waitForExit(ShowTimeout);
     }
     char host[256] = {};
     gethostname(host, sizeof host - 1);

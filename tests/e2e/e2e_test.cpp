@@ -93,11 +93,11 @@ protected:
 
     // Left before the first step reverses onto the body: a crash on that
     // step. The space first starts a fresh game, since the first step may
-    // come before the window is seen.
+    // come before the window is seen, and the game may have crashed by then.
     QImage crashAtOnce()
     {
         game->key("space Left");
-        return game->waitForScreen(showsCrashText, 5s);
+        return game->waitForScreen(showsFirstStepCrash, ShowTimeout);
     }
 
     bool isPage() const { return GetParam().program.kind == ProgramKind::Page; }
@@ -124,14 +124,15 @@ INSTANTIATE_TEST_SUITE_P(, DesktopPlayerTest, ::testing::ValuesIn(playerSetups(d
 TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
 {
     // The first step comes 295 ms after the start; on a busy machine the
-    // first look may come later, and sees that step on white. The first
-    // start's food must never be seen alone: the first show wipes it.
+    // first look may come later, and sees the snake on its way down on
+    // white. The first start's food must never be seen alone: the first
+    // show wipes it.
     const QImage first = game->waitForScreen(
         [](const QImage &image) {
             return isAllWhite(image) || showsOnlyAFood(image)
                    || (showsEarlyStep(image) && whiteAroundTheSnake(image));
         },
-        2s);
+        ShowTimeout);
     EXPECT_TRUE(isAllWhite(first) || (showsEarlyStep(first) && whiteAroundTheSnake(first)));
     // Seen late, the snake may have eaten on the way.
     if (isAllWhite(first)) {
@@ -157,38 +158,48 @@ TEST_P(PlayerTest, WindowCarriesTheGameIcon)
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
 }
 
+// The crash at the bottom wall is all that is left: each step erased the
+// snake's old places, however the window showed what changed.
 TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 {
-    const QImage early = game->waitForScreen(showsEarlyStep, 5s);
+    const QImage early = game->waitForScreen(showsEarlyStep, ShowTimeout);
     const int step = earlyStepShown(early);
     ASSERT_GT(step, 0);
     // A food eaten on the way leaves white holes where it lay until the
-    // next step; with nothing eaten, the turn and the head are plain to see.
+    // next step; with nothing eaten, the head is plain to see, and the turn
+    // until the tail has passed it.
     if (game->title() == "Kriblo - Punktestand: 1") {
         expectSnakePixel(early, {150, 100 + 10 * step}, Maroon);
-        expectSnakePixel(early, {150, 100}, Qt::black);
+        if (step < 10)
+            expectSnakePixel(early, {150, 100}, Qt::black);
     }
 
-    const QImage crash = game->waitForScreen(showsCrashText, 30s);
-    ASSERT_TRUE(showsCrashText(crash));
     // The crashed head's centre lies on the bottom edge: its upper part shows.
-    EXPECT_EQ(crash.pixelColor(150, 398), Maroon);
-    EXPECT_EQ(crash.pixelColor(150, 380), Qt::black);
+    const auto crashedAndClean = [](const QImage &image) {
+        return showsCrashAtTheBottomWall(image) && nothingBesideTheCrashedSnake(image);
+    };
+    const QImage crash = game->waitForScreen(crashedAndClean, CrossingTimeout);
+    ASSERT_TRUE(showsCrashAtTheBottomWall(crash));
+    EXPECT_TRUE(nothingBesideTheCrashedSnake(crash)) << "something the game drew before is still seen";
 }
 
 TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 {
     // Up from the start the snake runs into the top wall, well away from
-    // where the next crash leaves it.
+    // where the next crash leaves it: its body lies across y = 30.
     game->key("space Up");
-    ASSERT_TRUE(showsCrashText(game->waitForScreen(showsCrashText, 15s)));
+    const auto crashedAtTheTop = [](const QImage &image) {
+        return showsCrashText(image) && image.pixelColor(150, 30) == Qt::black;
+    };
+    ASSERT_TRUE(crashedAtTheTop(game->waitForScreen(crashedAtTheTop, ShowTimeout)));
 
     // Sent together, so that Left comes before the first step however busy the machine.
     game->key("space Left");
 
     const QImage crash = game->waitForScreen(
-        [](const QImage &image) { return showsCrashText(image) && image.pixelColor(150, 30) == Qt::white; }, 5s);
-    ASSERT_TRUE(showsCrashText(crash));
+        [](const QImage &image) { return showsFirstStepCrash(image) && image.pixelColor(150, 30) == Qt::white; },
+        ShowTimeout);
+    ASSERT_TRUE(showsFirstStepCrash(crash));
     // The space cleared the window: nothing is left of the snake at the top.
     for (int y = 5; y <= 90; y += 5)
         expectSnakePixel(crash, {150, y}, Qt::white);
@@ -203,22 +214,23 @@ TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
 {
     const QImage crashed = crashAtOnce();
-    ASSERT_TRUE(showsCrashText(crashed));
+    ASSERT_TRUE(showsFirstStepCrash(crashed));
 
-    // F1 and Tab belong to the browser: help, and moving the focus.
+    // F1 and Tab belong to the browser: help, and moving the focus. A key
+    // that restarted or moved the snake would change the picture at once.
     game->key(isPage() ? "a Escape Return shift+Down ctrl+Up" : "a Escape Return F1 Tab shift+Down ctrl+Up");
     std::this_thread::sleep_for(700ms);
     EXPECT_EQ(game->screen(), crashed);
 
     game->key("alt+space");
-    EXPECT_TRUE(showsEarlyStep(game->waitForScreen(showsEarlyStep, 5s)));
+    EXPECT_TRUE(showsEarlyStep(game->waitForScreen(showsEarlyStep, ShowTimeout)));
 }
 
 TEST_P(DesktopPlayerTest, ClosingTheWindowEndsTheProgramWithStatusZero)
 {
     game->session().requestClose(game->window());
 
-    EXPECT_EQ(game->process().waitForExit(10s), 0);
+    EXPECT_EQ(game->process().waitForExit(ShowTimeout), 0);
     EXPECT_EQ(game->process().standardError(), "");
 }
 
@@ -229,18 +241,56 @@ TEST_P(DesktopPlayerTest, ShrunkToTheSmallestAndEnlargedToTheDesktopWhileRunning
     // manager's frame where one runs, so that all of it is seen.
     const QSize desktop = QSize(1024, 768) - (game->frameArea().size() - game->clientArea().size());
     game->session().xdotool("windowsize " + window + " 1 1");
+    // The server has the tiny window, and the game hears of it before any
+    // size sent after it. A few of its steps there crash it at the wall.
+    ASSERT_TRUE(waitFor([&] { return game->clientArea().width() <= 10; }, ShowTimeout));
     std::this_thread::sleep_for(800ms);
     EXPECT_TRUE(game->process().running());
-    EXPECT_LE(game->clientArea().width(), 10);
 
     game->session().xdotool("windowmove " + window + " 0 0 windowsize " + window + " "
                            + std::to_string(desktop.width()) + " " + std::to_string(desktop.height()));
+    ASSERT_TRUE(waitFor([&] { return game->clientArea().size() == desktop; }, ShowTimeout));
     game->key("space");
-    EXPECT_TRUE(showsEarlyStep(game->waitForScreen(showsEarlyStep, 5s)));
-    EXPECT_EQ(game->clientArea().size(), desktop);
+    const QImage enlarged = game->waitForScreen(showsEarlyStep, ShowTimeout);
+    EXPECT_TRUE(showsEarlyStep(enlarged));
+    EXPECT_EQ(enlarged.size(), desktop);
     EXPECT_TRUE(game->process().running());
     EXPECT_EQ(game->process().standardError(), "");
 }
+
+namespace {
+
+bool greenWithin(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.valid(x, y) && image.pixelColor(x, y) == Green)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The line's places the tail has left after that step, on a screen of twice
+// the usual density, where each of the game's pixels is 2 x 2 of the screen's.
+QRect erasedAtTwiceTheDensity(int step)
+{
+    return QRect(110, 190, std::min(20 * step, 178), 22);
+}
+
+// The step of a game running straight down from its start, seen at twice
+// the usual density, where no food lies on the head or on the line's erased
+// places; 0 if there is none.
+int plainStepAtTwiceTheDensity(const QImage &image)
+{
+    const int step = earlyStepShown(image, 2);
+    const QRect head(260, 160 + 20 * step, 80, 80);
+    if (step == 0 || greenWithin(image, head) || greenWithin(image, erasedAtTwiceTheDensity(step)))
+        return 0;
+    return step;
+}
+
+} // namespace
 
 // The food may land on the head in any one game; a few games make sure one
 // shows the head plainly. Only the Linux build follows the screen's scale.
@@ -251,34 +301,34 @@ TEST(LinuxOnlyHighDensityScreen, DotsAreTwiceAsManyPixelsAndStillErase)
         ASSERT_NE(window.window(), 0u) << window.process().standardError();
         EXPECT_EQ(window.clientArea().size(), QSize(800, 800));
 
-        const auto headAt = [](int y) {
-            return [y](const QImage &image) { return !image.isNull() && image.pixelColor(300, y) == Maroon; };
-        };
-        const QImage step = window.waitForScreen(headAt(220), 2s);
-        const QImage next = window.waitForScreen(headAt(240), 2s);
-        if (!headAt(220)(step) || !headAt(240)(next) || foodNear(step, {300, 220}, 40)
-            || foodNear(next, {135, 200}, 40))
+        const QImage shown =
+            window.waitForScreen([](const QImage &image) { return earlyStepShown(image, 2) > 0; }, ShowTimeout);
+        ASSERT_GT(earlyStepShown(shown, 2), 0) << "no step of the game was seen";
+        const int step = plainStepAtTwiceTheDensity(shown);
+        if (step == 0 || window.title() != "Kriblo - Punktestand: 1")
             continue;
 
+        const QPoint centre(300, 200 + 20 * step);
         QRect head;
-        for (int y = 190; y < 250; ++y) {
-            for (int x = 270; x < 330; ++x) {
-                if (step.pixelColor(x, y) == Maroon)
+        for (int y = centre.y() - 30; y < centre.y() + 30; ++y) {
+            for (int x = centre.x() - 30; x < centre.x() + 30; ++x) {
+                if (shown.pixelColor(x, y) == Maroon)
                     head |= QRect(x, y, 1, 1);
             }
         }
         // Segment 2 covers the top of the head; across, it is 2 x 11 device pixels.
         EXPECT_EQ(head.width(), 22);
-        EXPECT_EQ(head.bottom(), 231);
+        EXPECT_EQ(head.bottom(), centre.y() + 11);
 
-        // One step later the old tail's place is erased to pure white.
-        for (int y = 180; y < 220; ++y) {
-            for (int x = 120; x < 150; ++x)
-                ASSERT_EQ(next.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+        // The line's places the tail has left are erased to pure white.
+        const QRect erased = erasedAtTwiceTheDensity(step);
+        for (int y = erased.top(); y <= erased.bottom(); ++y) {
+            for (int x = erased.left(); x <= erased.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
         }
         return;
     }
-    FAIL() << "no game showed its first two steps clear of the food";
+    FAIL() << "no game showed its snake clear of the food";
 }
 
 namespace {
@@ -305,27 +355,30 @@ TEST_P(DenseScreenTest, DotsAreTwiceAsManyPixelsAndSharp)
         ASSERT_NE(window.window(), 0u) << window.process().standardError();
         EXPECT_EQ(window.clientArea().size(), QSize(800, 800));
 
-        // A fresh game, whose first step puts the head at (150, 110).
+        // A fresh game, whose snake runs straight down.
         window.key("space");
-        const QImage step = window.waitForScreen(
-            [](const QImage &image) { return !image.isNull() && image.pixelColor(300, 220) == Maroon; }, 5s);
-        if (step.isNull() || step.pixelColor(300, 220) != Maroon || foodNear(step, {300, 220}, 40))
+        const QImage shown =
+            window.waitForScreen([](const QImage &image) { return earlyStepShown(image, 2) > 0; }, ShowTimeout);
+        ASSERT_GT(earlyStepShown(shown, 2), 0) << "no step of the game was seen";
+        const int step = plainStepAtTwiceTheDensity(shown);
+        if (step == 0)
             continue;
 
+        const QPoint centre(300, 200 + 20 * step);
         int headWidth = 0;
-        for (int x = 260; x < 340; ++x)
-            headWidth += step.pixelColor(x, 220) == Maroon;
+        for (int x = centre.x() - 40; x < centre.x() + 40; ++x)
+            headWidth += shown.pixelColor(x, centre.y()) == Maroon;
         EXPECT_NEAR(headWidth, 22, 1);
-        for (int y = 180; y < 260; ++y) {
-            for (int x = 260; x < 340; ++x) {
-                const QColor pixel = step.pixelColor(x, y);
+        for (int y = centre.y() - 40; y < centre.y() + 40; ++y) {
+            for (int x = centre.x() - 40; x < centre.x() + 40; ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
                 ASSERT_TRUE(pixel == Qt::white || pixel == Maroon || pixel == Qt::black)
                     << x << ", " << y << ": " << pixel.name().toStdString();
             }
         }
         return;
     }
-    FAIL() << "no game showed its first step clear of the food";
+    FAIL() << "no game showed its snake clear of the food";
 }
 
 // Qt itself would abort with a core dump; the game says why and stops.
@@ -349,7 +402,7 @@ TEST(LinuxOnlyNoDisplay, PrintsOneLineAndExitsWithStatusOne)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         ChildProcess game({KRIBLO_BINARY}, row.environment);
-        EXPECT_EQ(game.waitForExit(10s), 1);
+        EXPECT_EQ(game.waitForExit(ShowTimeout), 1);
         EXPECT_FALSE(game.terminatingSignal());
         EXPECT_EQ(game.standardError(), row.says);
     }

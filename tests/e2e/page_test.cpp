@@ -18,9 +18,9 @@ protected:
     void SetUp() override { ASSERT_NE(game.window(), 0u) << "the page's window did not appear"; }
 
     // Drags the grip outside the play area's lower-right corner, as a
-    // player resizes a window by its frame, until the play area has that
-    // size on the screen.
-    bool dragGripTo(QSize size)
+    // player resizes a window by its frame, by as much as makes the play
+    // area that size on the screen.
+    void dragGrip(QSize size)
     {
         const QRect area = game.clientArea();
         const QPoint grip = area.topLeft() + QPoint(area.width(), area.height()) + QPoint(6, 6);
@@ -28,7 +28,13 @@ protected:
         const auto at = [](QPoint point) { return std::to_string(point.x()) + " " + std::to_string(point.y()); };
         game.session().xdotool("mousemove " + at(grip) + " mousedown 1 sleep 0.1 mousemove " + at((grip + target) / 2)
                                + " sleep 0.1 mousemove " + at(target) + " sleep 0.1 mouseup 1");
-        return waitFor([&] { return game.clientArea().size() == size; }, 5s);
+    }
+
+    // Drags the grip until the play area has that size on the screen.
+    bool dragGripTo(QSize size)
+    {
+        dragGrip(size);
+        return waitFor([&] { return game.clientArea().size() == size; }, ShowTimeout);
     }
 
     KribloWindow game{GetParam(), "1024x768x24"};
@@ -53,20 +59,23 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedPageTest);
 TEST_P(PageTest, TheGripResizesThePlayAreaAndTheWallsFollow)
 {
     game.key("space Left");
-    ASSERT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 5s)));
+    ASSERT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
 
+    // The new area is white once the page has drawn the play area at its new size.
     ASSERT_TRUE(dragGripTo(QSize(600, 250)));
-    const QImage enlarged = game.screen();
-    EXPECT_TRUE(showsCrashText(enlarged)) << "the picture is gone";
-    EXPECT_EQ(enlarged.pixelColor(500, 100), Qt::white);
-    EXPECT_EQ(enlarged.pixelColor(599, 249), Qt::white);
+    const auto newAreaWhite = [](const QImage &image) {
+        return image.size() == QSize(600, 250) && image.pixelColor(500, 100) == Qt::white
+               && image.pixelColor(599, 249) == Qt::white;
+    };
+    const QImage enlarged = game.waitForScreen(newAreaWhite, ShowTimeout);
+    EXPECT_TRUE(newAreaWhite(enlarged));
+    EXPECT_TRUE(showsFirstStepCrash(enlarged)) << "the picture is gone";
 
     // Down from the start, the snake meets the new bottom wall at 250.
     game.key("space");
-    const QImage crash = game.waitForScreen(
-        [](const QImage &image) { return showsCrashText(image) && image.pixelColor(150, 248) == Maroon; }, 15s);
+    const QImage crash = game.waitForScreen(showsCrashAtTheBottomWall, CrossingTimeout);
+    EXPECT_TRUE(showsCrashAtTheBottomWall(crash));
     EXPECT_EQ(crash.pixelColor(150, 248), Maroon);
-    EXPECT_EQ(crash.pixelColor(150, 230), Qt::black);
 
     // The grip then covers what is left; the game goes on unseen.
     ASSERT_TRUE(dragGripTo(QSize(1, 1)));
@@ -74,7 +83,7 @@ TEST_P(PageTest, TheGripResizesThePlayAreaAndTheWallsFollow)
     ASSERT_TRUE(game.process().running());
     ASSERT_TRUE(dragGripTo(QSize(400, 400)));
     game.key("space");
-    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
+    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));
 }
 
 // At 115 % the play area has 460 of the screen's pixels, which are the
@@ -88,23 +97,31 @@ TEST_P(ZoomedPageTest, TheWallsLieWhereTheGamePutsThem)
     const auto headOnTheEdge = [](const QImage &image) {
         return image.height() == 460 && image.pixelColor(173, 458) == Maroon;
     };
-    const QImage crash = game.waitForScreen(headOnTheEdge, 20s);
+    const QImage crash = game.waitForScreen(headOnTheEdge, CrossingTimeout);
     ASSERT_TRUE(headOnTheEdge(crash));
     EXPECT_EQ(crash.pixelColor(173, 437), Qt::black);
     EXPECT_TRUE(showsCrashText(crash));
 }
 
 // The arrows and space are the game's: grown past the window, the page
-// does not scroll on them, and the play area stays where it was put.
+// does not scroll on them, and the play area stays where it was put. The
+// keys have all reached the page once the game they restart is seen
+// running, after a crash that no running game shows.
 TEST_P(PageTest, ArrowsAndSpaceDoNotScrollThePage)
 {
-    // The grip, beyond the play area, then reaches past the page's edge.
+    // The grip, beyond the play area, then lies past the page's edge, and
+    // the play area, seen as far as the window goes, reaches its edge.
     const QPoint corner = game.clientArea().topLeft();
     const QPoint farCorner = game.windowArea().bottomRight() - QPoint(4, 4);
-    dragGripTo(QSize(farCorner.x() - corner.x(), farCorner.y() - corner.y()));
+    dragGrip(QSize(farCorner.x() - corner.x(), farCorner.y() - corner.y()));
+    ASSERT_TRUE(waitFor(
+        [&] { return game.clientArea().bottomRight() == game.windowArea().bottomRight(); }, ShowTimeout))
+        << "the play area does not reach the window's edge";
+    game.key("space Left");
+    ASSERT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
 
     game.key("Down Down space Down");
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));
 
     const QImage edge = game.session().grab(QRect(corner - QPoint(1, 1), QSize(2, 2)));
     EXPECT_EQ(edge.pixelColor(0, 0), PageColour);
@@ -146,14 +163,14 @@ TEST_P(ZoomedOutPageTest, TheSnakeLeftAloneCrashesWithItsHeadCutByTheBottomEdge)
         const auto zoomed = [&] {
             return game.findPlayArea(1s) && std::abs(game.clientArea().width() - 400 * row.ratio) < 1;
         };
-        ASSERT_TRUE(waitFor(zoomed, 10s)) << game.clientArea().width();
+        ASSERT_TRUE(waitFor(zoomed, ShowTimeout)) << game.clientArea().width();
 
         game.key("space");
         const int headX = int((150 + 0.5) * row.ratio);
         const auto headCutByTheBottom = [headX](const QImage &image) {
             return image.height() > 0 && image.pixelColor(headX, image.height() - 1) == Maroon;
         };
-        const QImage crash = game.waitForScreen(headCutByTheBottom, 20s);
+        const QImage crash = game.waitForScreen(headCutByTheBottom, CrossingTimeout);
         ASSERT_TRUE(headCutByTheBottom(crash));
         // Segment 2, 10 of the game's pixels above the crashed head.
         EXPECT_EQ(crash.pixelColor(headX, int((390 + 0.5) * row.ratio)), Qt::black);

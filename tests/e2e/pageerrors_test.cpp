@@ -166,9 +166,9 @@ TEST_P(PageErrorTest, ThePageSaysSoWhereThePlayAreaWouldStand)
         const OpenedPage opened(page.path(), row.flags);
         ASSERT_NE(opened.window(), 0u) << "the page's window did not appear";
 
-        EXPECT_TRUE(showsTheLineAndNoPlayArea(opened.waitForScreen(showsTheLineAndNoPlayArea, 10s)));
+        EXPECT_TRUE(showsTheLineAndNoPlayArea(opened.waitForScreen(showsTheLineAndNoPlayArea, ShowTimeout)));
         if (row.alerts) {
-            EXPECT_TRUE(showsAnAlert(opened.waitForScreen(showsAnAlert, 10s)));
+            EXPECT_TRUE(showsAnAlert(opened.waitForScreen(showsAnAlert, ShowTimeout)));
         } else {
             std::this_thread::sleep_for(1s);
             EXPECT_FALSE(showsAnAlert(opened.screen()));
@@ -217,10 +217,10 @@ TEST_P(PageErrorTest, AnErrorInAHandlersJavaScriptIsShownAndTheGameGoesOn)
     ASSERT_FALSE(windowShowsAnAlert());
 
     game.key("Escape space");
-    ASSERT_TRUE(waitFor(windowShowsAnAlert, 10s));
+    ASSERT_TRUE(waitFor(windowShowsAnAlert, ShowTimeout));
     game.key("Return");
-    ASSERT_TRUE(waitFor([&] { return !windowShowsAnAlert(); }, 10s));
+    ASSERT_TRUE(waitFor([&] { return !windowShowsAnAlert(); }, ShowTimeout));
 
     game.key("space");
-    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 5s)));
+    EXPECT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));
 }

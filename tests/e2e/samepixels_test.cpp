@@ -25,13 +25,20 @@ bool showsTheScript(const QImage &image, double scale)
            && image.pixelColor(inside) == Qt::white;
 }
 
+// The page draws the script again at each size it lays the play area out
+// in, so the wait ends only on the script at the scale's own size.
 QImage shownBy(ProgramUnderTest program, double scale)
 {
     program.titleStart = "Kriblo drawing";
     KribloWindow window(program, "1600x1200x24");
     if (window.window() == 0)
         return {};
-    return window.waitForScreen([scale](const QImage &image) { return showsTheScript(image, scale); }, 10s);
+    const int pixels = int(std::lround(400 * scale));
+    return window.waitForScreen(
+        [scale, pixels](const QImage &image) {
+            return image.size() == QSize(pixels, pixels) && showsTheScript(image, scale);
+        },
+        ShowTimeout);
 }
 
 class SamePixelsTest : public ::testing::TestWithParam<const char *>

@@ -57,7 +57,7 @@ TEST(WaylandDesktop, RunsOnX11WhereXWaylandIsThereElseNativelyWithNothingOnStder
                                   + " xdotool search --name 'Kriblo - Punktestand: 1'")
                         .empty();
         };
-        ASSERT_TRUE(waitFor(windowShown, 10s)) << game.standardError();
+        ASSERT_TRUE(waitFor(windowShown, ShowTimeout)) << game.standardError();
         const std::string libraries = loadedLibraries(game.pid());
         const bool native = libraries.find("libqwayland") != std::string::npos;
         const bool x11 = libraries.find("libqxcb.so") != std::string::npos;

@@ -24,10 +24,23 @@ bool headAtBottomWall(const QImage &image)
 // request that reaches it while it is still taking the window on is lost.
 bool askUntil(const std::function<void()> &ask, const std::function<bool()> &done)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + ShowTimeout;
+    do {
         ask();
         if (waitFor(done, 500ms))
             return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+// Any of the game's own picture: its head, wherever the snake is.
+bool showsTheHead(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == Maroon)
+                return true;
+        }
     }
     return false;
 }
@@ -75,19 +88,26 @@ TEST_P(DesktopWindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
     EXPECT_GT(client.top(), frame.top());
 }
 
+// A new game and at once the reversal that crashes it: both keys reach the
+// game without a click.
 TEST_P(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 {
-    ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
+    ASSERT_TRUE(game.session().waitForFocus(game.window(), ShowTimeout));
 
-    game.key("Left");
+    game.key("space Left");
 
-    EXPECT_TRUE(showsCrashText(game.waitForScreen(showsCrashText, 5s)));
+    EXPECT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
 }
 
-// Thirty steps of at most 295 ms take the snake from its start to the
+// Thirty steps of at most 295 ms take a new game from its start to the
 // bottom wall; minimised for well over that, it must have met it unseen.
+// The window's first picture once restored tells: the crash, where a game
+// held while minimised would show its snake still on the way.
 TEST_P(DesktopWindowManagerTest, MinimisedTheGameGoesOnUnseen)
 {
+    ASSERT_TRUE(game.session().waitForFocus(game.window(), ShowTimeout));
+    game.key("space");
+    ASSERT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));
     ASSERT_TRUE(askUntil([&] { game.session().minimise(game.window()); },
                          [&] { return game.session().isMinimised(game.window()); }));
 
@@ -96,11 +116,8 @@ TEST_P(DesktopWindowManagerTest, MinimisedTheGameGoesOnUnseen)
     ASSERT_TRUE(askUntil([&] { game.session().restore(game.window()); },
                          [&] { return !game.session().isMinimised(game.window()); }));
 
-    // Only the repaint after restoring is waited for: a game held while
-    // minimised would need seconds more to reach the wall.
-    const QImage restored = game.waitForScreen(showsCrashText, 2s);
-    EXPECT_TRUE(showsCrashText(restored));
-    EXPECT_EQ(restored.pixelColor(150, 398), Maroon);
+    const QImage restored = game.waitForScreen(showsTheHead, ShowTimeout);
+    EXPECT_TRUE(showsCrashAtTheBottomWall(restored)) << "the game did not go on while minimised";
     EXPECT_EQ(game.clientArea().size(), QSize(400, 400));
 }
 
@@ -111,28 +128,29 @@ TEST_P(DesktopWindowManagerTest, MaximisedAndRestoredTheWallsFollow)
     const QSize maximised = game.clientArea().size();
     ASSERT_GT(maximised.width(), 900);
 
+    // The game may have crashed before the window grew: its crash text
+    // stays in the picture, so only the new head at the far wall ends the wait.
     game.key("space");
-    const QImage farWall = game.waitForScreen(showsCrashText, 60s);
-    ASSERT_TRUE(showsCrashText(farWall));
-    EXPECT_EQ(farWall.size(), maximised);
+    const QImage farWall = game.waitForScreen(
+        [](const QImage &image) { return showsCrashText(image) && headAtBottomWall(image); }, CrossingTimeout);
     EXPECT_TRUE(headAtBottomWall(farWall)) << "the snake stopped short of the enlarged window's wall";
+    EXPECT_TRUE(showsCrashText(farWall));
+    EXPECT_EQ(farWall.size(), maximised);
 
+    // The far wall's crash text stays too, so again the new head tells.
     ASSERT_TRUE(askUntil([&] { game.session().setMaximised(game.window(), false); },
                          [&] { return game.clientArea().size() == QSize(400, 400); }));
     game.key("space");
-    const QImage nearWall = game.waitForScreen(showsCrashText, 30s);
-    ASSERT_TRUE(showsCrashText(nearWall));
-    EXPECT_EQ(nearWall.pixelColor(150, 398), Maroon);
-    EXPECT_EQ(nearWall.pixelColor(150, 380), Qt::black);
+    EXPECT_TRUE(showsCrashAtTheBottomWall(game.waitForScreen(showsCrashAtTheBottomWall, CrossingTimeout)));
     EXPECT_EQ(game.process().standardError(), "");
 }
 
 TEST_P(DesktopWindowManagerTest, ClosingThroughTheWindowManagerEndsWithStatusZero)
 {
-    ASSERT_TRUE(game.session().waitForFocus(game.window(), 5s));
+    ASSERT_TRUE(game.session().waitForFocus(game.window(), ShowTimeout));
 
     game.key("alt+F4");
 
-    EXPECT_EQ(game.process().waitForExit(10s), 0);
+    EXPECT_EQ(game.process().waitForExit(ShowTimeout), 0);
     EXPECT_EQ(game.process().standardError(), "");
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int SegmentsInGame = 10;
 const char *const RuntimeFolder = "/tmp/kriblo-e2e-runtime";
-constexpr std::chrono::seconds FirstShowTimeout(30);
 // A row of the play area's white at least this long, which no glyph of
 // the page's own text has.
 constexpr int PlayAreaRun = 100;
@@ -124,7 +123,7 @@ void KribloWindow::start(const ProgramUnderTest &program)
         const std::string title = m_kind == ProgramKind::Page ? pageTitleIn(m_browser, windowTitle) : windowTitle;
         return title.rfind(program.titleStart, 0) == 0;
     };
-    const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + ShowTimeout;
     do
         m_window = m_session.findWindowWhere(showsTheGame, std::chrono::milliseconds(200));
     while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
@@ -132,7 +131,7 @@ void KribloWindow::start(const ProgramUnderTest &program)
         // As a player clicks into the window before playing: GTK takes no
         // keys a window has not been given the focus for.
         m_session.xdotool("windowfocus --sync " + std::to_string(m_window));
-        if (!waitForPlayAreaInTheCentre(FirstShowTimeout))
+        if (!waitForPlayAreaInTheCentre(ShowTimeout))
             m_window = 0;
     }
 }
@@ -234,24 +233,60 @@ bool foodNear(const QImage &image, QPoint point, int radius)
     return false;
 }
 
-int earlyStepShown(const QImage &image)
+namespace {
+
+// The screen pixel under the middle of the game's pixel (x, y) at a scale.
+QPoint screenPoint(int x, int y, double scale)
 {
-    if (image.isNull())
-        return 0;
-    const auto is = [&image](QPoint point, const QColor &color) { return image.pixelColor(point) == color; };
-    for (int step = 1; step < SegmentsInGame; ++step) {
-        std::vector<QPoint> body;
-        for (int segment = 1; segment < SegmentsInGame; ++segment) {
-            body.push_back(segment <= step ? QPoint(150, 100 + 10 * (step - segment))
-                                           : QPoint(150 - 10 * (segment - step), 100));
+    return QPoint(int((x + 0.5) * scale), int((y + 0.5) * scale));
+}
+
+// Where segment i (0, the head, to 9, the tail, and 10 for the tail's old
+// place) lies after step k of a game running straight down from its start.
+QPoint segmentAfterStep(int i, int k)
+{
+    return i <= k ? QPoint(150, 100 + 10 * (k - i)) : QPoint(150 - 10 * (i - k), 100);
+}
+
+bool crashTextAt(const QImage &image, double scale)
+{
+    // The game's dots are drawn aliased in pure colours and are at least
+    // 11 pixels across. Smoothed glyph edges give shades of grey; glyphs
+    // drawn aliased, as GDI does by default, give one-pixel strokes.
+    int greyPixels = 0;
+    int thinStrokes = 0;
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    const QPoint corner = screenPoint(100, 100, scale), end = screenPoint(340, 120, scale);
+    for (int y = corner.y(); y < end.y() && y < image.height(); ++y) {
+        for (int x = corner.x(); x < end.x() && x + 1 < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+            greyPixels += grey && pixel.red() > 0 && pixel.red() < 255;
+            thinStrokes += dark(x, y) && !dark(x - 1, y) && !dark(x + 1, y);
         }
-        const QPoint head(150, 100 + 10 * step);
-        const QPoint oldTail(50 + 10 * step, 100);
+    }
+    return greyPixels > 30 || thinStrokes > 30;
+}
+
+} // namespace
+
+int earlyStepShown(const QImage &image, double scale)
+{
+    if (image.isNull() || crashTextAt(image, scale))
+        return 0;
+    const auto is = [&image, scale](QPoint point, const QColor &color) {
+        const QPoint pixel = screenPoint(point.x(), point.y(), scale);
+        return image.valid(pixel) && image.pixelColor(pixel) == color;
+    };
+    // Head at 390 is the last step before the wall of a 400 x 400 window.
+    for (int step = 1; step < 30; ++step) {
+        const QPoint head = segmentAfterStep(0, step), oldTail = segmentAfterStep(SegmentsInGame, step);
         int plain = is(head, Maroon) + is(oldTail, Qt::white);
         bool fits = (is(head, Maroon) || is(head, Green)) && (is(oldTail, Qt::white) || is(oldTail, Green));
-        for (const QPoint &segment : body) {
-            plain += is(segment, Qt::black);
-            fits = fits && (is(segment, Qt::black) || is(segment, Green));
+        for (int segment = 1; segment < SegmentsInGame; ++segment) {
+            const QPoint body = segmentAfterStep(segment, step);
+            plain += is(body, Qt::black);
+            fits = fits && (is(body, Qt::black) || is(body, Green));
         }
         // A 30-pixel food covers at most three of these dots, 10 pixels apart.
         if (fits && plain >= SegmentsInGame + 1 - 3)
@@ -262,19 +297,41 @@ int earlyStepShown(const QImage &image)
 
 bool showsCrashText(const QImage &image)
 {
-    // The game's dots are drawn aliased in pure colours and are at least
-    // 11 pixels across. Smoothed glyph edges give shades of grey; glyphs
-    // drawn aliased, as GDI does by default, give one-pixel strokes.
-    int greyPixels = 0;
-    int thinStrokes = 0;
-    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-    for (int y = 100; y < 120 && y < image.height(); ++y) {
-        for (int x = 100; x < 340 && x + 1 < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
-            greyPixels += grey && pixel.red() > 0 && pixel.red() < 255;
-            thinStrokes += dark(x, y) && !dark(x - 1, y) && !dark(x + 1, y);
+    return !image.isNull() && crashTextAt(image, 1);
+}
+
+// No food shows: the restart placed it without drawing it, and the crash
+// ends the step before the food is drawn.
+bool showsFirstStepCrash(const QImage &image)
+{
+    const auto is = [&image](int x, int y, const QColor &color) {
+        return image.valid(x, y) && image.pixelColor(x, y) == color;
+    };
+    return showsCrashText(image) && is(140, 96, Qt::black) && is(70, 100, Qt::black) && is(60, 100, Qt::white)
+           && is(150, 110, Qt::white);
+}
+
+bool showsCrashAtTheBottomWall(const QImage &image)
+{
+    const int bottom = image.height() - 1;
+    return showsCrashText(image) && bottom > 20 && image.pixelColor(150, bottom - 1) == Maroon
+           && image.pixelColor(150, bottom - 19) == Qt::black;
+}
+
+bool nothingBesideTheCrashedSnake(const QImage &image)
+{
+    const int wall = image.height();
+    // Ten dots of 11 pixels, 10 apart, from the wall up.
+    const QRect snake(144, wall - 96, 13, 96);
+    // The message in any of the builds' fonts.
+    const QRect text(95, 95, 270, 30);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255) || snake.contains(x, y) || text.contains(x, y))
+                continue;
+            if (!foodNear(image, {x, y}))
+                return false;
         }
     }
-    return greyPixels > 30 || thinStrokes > 30;
+    return !image.isNull();
 }

@@ -92,18 +92,37 @@ std::map<std::string, std::string> displayEnvironment(const XvfbSession &session
 // Checks again and again until the condition holds or the time is up.
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 
+// How long a wait for something the game shows may take before it fails:
+// long enough for a busy machine, since a wait that passes ends early.
+inline constexpr std::chrono::seconds ShowTimeout(30);
+// Long enough for a game to run from its start into the far wall of a
+// maximised window, a step at a time, on a busy machine.
+inline constexpr std::chrono::seconds CrossingTimeout(90);
+
 bool isAllWhite(const QImage &image);
 // The food lands anywhere, on the snake too, and is drawn over it: a pixel
 // this close to green says nothing about the snake.
 bool foodNear(const QImage &image, QPoint point, int radius = 17);
-// Which of the first nine steps of a game the picture shows, or 0 for none:
-// after step k the head has turned down from the starting line to
-// (150, 100 + 10k), the rest of the line runs left to the tail at
-// (60 + 10k, 100), and the tail's old place is erased. A player's view is
-// polled, so a check for one single step could miss it on a busy machine;
-// nine steps last long enough to be seen. The food may lie on any three of
-// the dots, and a food eaten leaves a white hole until the next step.
-int earlyStepShown(const QImage &image);
+// Which step of a game running straight down from its start the picture
+// shows, or 0 for none: after step k the head has turned down from the
+// starting line to (150, 100 + 10k), the rest of the line runs left to the
+// tail, or the whole snake lies in that column from step 9 on, and the
+// tail's old place is erased. A crashed game shows none: its crash text is
+// there. The food may lie on any three of the dots, and a food eaten
+// leaves a white hole until the next step. The picture's pixels are the
+// game's at that scale.
+int earlyStepShown(const QImage &image, double scale = 1);
 inline bool showsEarlyStep(const QImage &image) { return earlyStepShown(image) > 0; }
 // The crash message at (100, 100), told from the snake by its glyphs' strokes.
 bool showsCrashText(const QImage &image);
+// What "space Left" leaves: a new game whose first step reversed onto its
+// own body, the line still where it started, and the crash message.
+bool showsFirstStepCrash(const QImage &image);
+// A game that ran straight down from its start into the bottom wall: the
+// crashed head's upper part on the bottom edge below the body, and the
+// crash message.
+bool showsCrashAtTheBottomWall(const QImage &image);
+// Nothing is left of what the game drew before beside what a crash at the
+// bottom wall shows: every pixel is white but for the snake's column above
+// the wall, the food and the crash message.
+bool nothingBesideTheCrashedSnake(const QImage &image);

@@ -21,7 +21,7 @@ WestonSession::WestonSession()
 
     // Weston names the X display it serves once its socket is ready.
     const std::string listening = "xserver listening on display ";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline && m_compositor->running()) {
         const std::string log = m_compositor->standardError();
         const std::size_t at = log.find(listening);

@@ -16,12 +16,13 @@
 
 namespace {
 
-// Reads the display number Xvfb writes once it accepts connections.
+// Reads the display number Xvfb writes once it accepts connections, which
+// on a busy machine may take a while.
 std::string readDisplayNumber(int fd)
 {
     std::string number;
     pollfd waiting{fd, POLLIN, 0};
-    while (poll(&waiting, 1, 10000) > 0) {
+    while (poll(&waiting, 1, 30000) > 0) {
         char c = 0;
         if (read(fd, &c, 1) != 1 || c == '\n')
             break;

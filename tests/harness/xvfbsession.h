@@ -33,7 +33,7 @@ public:
 
     // The first mapped top-level window with exactly this title, or 0.
     unsigned long findWindow(const std::string &title,
-                             std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                             std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
     // The first mapped top-level window whose title passes the check, or 0.
     unsigned long findWindowWhere(const std::function<bool(const std::string &)> &titleMatches,
                                   std::chrono::milliseconds timeout) const;

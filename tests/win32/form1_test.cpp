@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "gdiservices.h"
 #include "tapplication.h"
+#include "waitlimit.h"
 #include "widetext.h"
 
 #include <gtest/gtest.h>
@@ -333,7 +334,7 @@ TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
     std::atomic<bool> boxFound{false};
     std::wstring boxText;
     std::thread closer([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + WaitLimit;
         while (std::chrono::steady_clock::now() < deadline) {
             if (HWND box = FindWindowW(L"#32770", L"Kriblo")) {
                 EnumChildWindows(
@@ -391,7 +392,7 @@ TEST_F(Form1Test, AltF4ClosesTheWindowAndEndsTheLoop)
     form->show();
     const HWND window = form->handle();
     // A generous deadline, so that a window that does not close fails the test instead of hanging it.
-    const UINT_PTR guard = SetTimer(nullptr, 0, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
+    const UINT_PTR guard = SetTimer(nullptr, 0, WaitLimitMs, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
     PostMessageW(window, WM_SYSKEYDOWN, VK_F4, AltHeld);
 
     EXPECT_EQ(application.Run(), 0);

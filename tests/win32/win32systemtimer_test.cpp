@@ -1,4 +1,5 @@
 #include "steptimer.h"
+#include "waitlimit.h"
 #include "win32systemtimer.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +95,19 @@ TEST_F(Win32SystemTimerTest, TicksThroughTheWindowWhileStarted)
 {
     ASSERT_TRUE(system.start(20));
     EXPECT_EQ(CountingCalls::lastPeriod, 20u);
-    EXPECT_TRUE(tickArrivesWithin(std::chrono::seconds(10)));
+    EXPECT_TRUE(tickArrivesWithin(WaitLimit));
 }
 
+// Stopped while a tick waits in the queue, the timer takes that tick back.
 TEST_F(Win32SystemTimerTest, StoppedTimerLeavesNoTickWaiting)
 {
     ASSERT_TRUE(system.start(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto deadline = std::chrono::steady_clock::now() + WaitLimit;
+    MSG waiting{};
+    while (!PeekMessageW(&waiting, window.handle, WM_TIMER, WM_TIMER, PM_NOREMOVE)
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(system.isTick(waiting.wParam)) << "no tick came to take back";
     system.stop();
 
     MSG message{};
