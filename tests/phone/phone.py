@@ -20,7 +20,14 @@ MAROON = (128, 0, 0)
 WHITE = (255, 255, 255)
 
 
-def wait_for(condition, timeout=10.0):
+# How long a wait for what the page shows may take before it fails: long
+# enough for a busy machine, since a wait that passes ends early.
+SHOW_TIMEOUT = 30.0
+# Long enough for a game to run from its start into the bottom wall.
+CROSSING_TIMEOUT = 90.0
+
+
+def wait_for(condition, timeout=SHOW_TIMEOUT):
     """Asks again and again until the condition holds or the time is up."""
     deadline = time.monotonic() + timeout
     while True:

@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from phone import HEIGHT, MAROON, WIDTH, PlayArea, Phone, wait_for
+from phone import CROSSING_TIMEOUT, HEIGHT, MAROON, WIDTH, PlayArea, Phone, wait_for
 
 PAGE = None
 
@@ -37,10 +37,12 @@ class PhoneTest(unittest.TestCase):
     def test_the_whole_play_area_is_on_screen_upright_and_on_its_side(self):
         self.assert_fits(WIDTH, HEIGHT)
         self.phone.turn(HEIGHT, WIDTH)
-        wait_for(lambda: self.phone.rect("play-area")["top"] + self.phone.rect("play-area")["height"] <= WIDTH)
+        self.assertTrue(wait_for(
+            lambda: self.phone.rect("play-area")["top"] + self.phone.rect("play-area")["height"] <= WIDTH))
         self.assert_fits(HEIGHT, WIDTH)
         self.phone.turn(WIDTH, HEIGHT)
-        wait_for(lambda: self.phone.rect("play-area")["left"] + self.phone.rect("play-area")["width"] <= WIDTH)
+        self.assertTrue(wait_for(
+            lambda: self.phone.rect("play-area")["left"] + self.phone.rect("play-area")["width"] <= WIDTH))
         self.assert_fits(WIDTH, HEIGHT)
 
     def test_the_fitted_picture_has_a_pixel_for_each_of_the_screens(self):
@@ -51,7 +53,7 @@ class PhoneTest(unittest.TestCase):
     def test_left_alone_the_snake_crashes_with_its_head_cut_by_the_bottom_edge(self):
         x, y = self.centre()
         self.phone.tap(x, y)
-        crashed = wait_for(lambda: PlayArea(self.phone).bottom_row(150) == MAROON, 20)
+        crashed = wait_for(lambda: PlayArea(self.phone).bottom_row(150) == MAROON, CROSSING_TIMEOUT)
         self.assertTrue(crashed, "the head never reached the bottom edge")
         area = PlayArea(self.phone)
         self.assertTrue(area.shows_crash_text())
@@ -70,19 +72,30 @@ class PhoneTest(unittest.TestCase):
                     now = PlayArea(self.phone).head()
                     return now and (now[0] - before[0]) * dx + (now[1] - before[1]) * dy >= 20 * 60
 
-                self.assertTrue(wait_for(moved_that_way, 5), "the snake did not turn while the finger was down")
+                self.assertTrue(wait_for(moved_that_way), "the snake did not turn while the finger was down")
                 self.phone.touch_up()
 
     def test_a_tap_starts_a_new_game_after_a_crash(self):
         x, y = self.centre()
         # Left before the first step reverses onto the body: a crash at once.
+        # On a busy machine the first step may come before the swipe, and the
+        # snake turns left and runs into the left wall instead. Either crash
+        # is told from the bottom wall's, where the game left alone since the
+        # page's start may have crashed already.
         self.phone.tap(x, y)
         self.phone.swipe(x, y, -60, 0)
         self.phone.touch_up()
-        self.assertTrue(wait_for(lambda: PlayArea(self.phone).shows_crash_text(), 5))
 
+        def crashed_by_the_swipe():
+            area = PlayArea(self.phone)
+            return area.shows_crash_text() and area.bottom_row(150) != MAROON
+
+        self.assertTrue(wait_for(crashed_by_the_swipe, CROSSING_TIMEOUT))
+
+        # Only a new game's first step puts the head there, crashed games
+        # either way leave none there, and its crash text is gone.
         self.phone.tap(x, y)
-        fresh = wait_for(lambda: PlayArea(self.phone).pixel(150, 110) == MAROON, 5)
+        fresh = wait_for(lambda: PlayArea(self.phone).pixel(150, 110) == MAROON)
         self.assertTrue(fresh, "no new snake after the tap")
         self.assertFalse(PlayArea(self.phone).shows_crash_text())
 
@@ -115,9 +128,13 @@ class PhoneTest(unittest.TestCase):
         x, y = grip["left"] + grip["width"] / 2, grip["top"] + grip["height"] / 2
         self.phone.swipe(x, y, -100, -60, steps=8)
         self.phone.touch_up()
-        after = self.phone.rect("play-area")
-        self.assertAlmostEqual(after["width"], before["width"] - 100, delta=1)
-        self.assertAlmostEqual(after["height"], before["height"] - 60, delta=1)
+
+        def resized():
+            after = self.phone.rect("play-area")
+            return (abs(after["width"] - (before["width"] - 100)) <= 1
+                    and abs(after["height"] - (before["height"] - 60)) <= 1)
+
+        self.assertTrue(wait_for(resized), self.phone.rect("play-area"))
 
 
 if __name__ == "__main__":
