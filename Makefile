@@ -14,6 +14,10 @@ SOAK_EVENTS ?= 10000000
 SOAK_SECONDS ?= 60
 # Another build's release tree, whose game make bench plays beside this one.
 BENCH_AGAINST ?=
+# Only the tests whose names match this regular expression, if it is given.
+TESTS ?=
+# How many cores make test-busy keeps busy beside the tests.
+BUSY_PROCESSES ?= 2
 
 # Halt on the first report of either sanitizer, in every program the tests start.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -48,7 +52,7 @@ BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-
 # To fuzz the rules.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all run test build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
+.PHONY: all run test test-busy run-tests build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
 	screenshot soak fuzz bench bench-deps windows windows-deps web web-deps web-bench
 
 all: build
@@ -59,11 +63,27 @@ run: build
 # Every test on the release build, then all but the packaging, Windows and
 # browser ones again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # which reach neither the Windows build nor the page. A run in which no
-# test was found fails.
+# test was found fails, but for the sanitized one when TESTS chose only
+# tests it leaves out.
+define RUN_TESTS
+ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(if $(TESTS),-R '$(TESTS)')
+$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -LE 'packaging|windows|web' \
+	$(if $(TESTS),--no-tests=ignore -R '$(TESTS)',--no-tests=error)
+endef
+
 test: build-tests sanitized
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZED_DIR) --output-on-failure --no-tests=error -j $(JOBS) \
-		-LE 'packaging|windows|web'
+	$(RUN_TESTS)
+
+# The same tests as on a machine busy with other work: beside BUSY_PROCESSES
+# processes that keep a core each busy for the whole run. A test that holds
+# here does not fail at random on a shared machine; TESTS=REGEX tries the
+# ones a change touched.
+test-busy: build-tests sanitized
+	./tools/with-cpu-load $(BUSY_PROCESSES) $(MAKE) --no-print-directory run-tests
+
+# The tests of the trees as they are built, without building first.
+run-tests:
+	$(RUN_TESTS)
 
 # Millions of random events against the rules under the sanitizers, then
 # the real window for a minute of random keys at its fastest speed.
