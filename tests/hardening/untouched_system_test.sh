@@ -11,25 +11,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits up to 30 s, as a busy machine may need, for the command to succeed.
+within_30s() {
+    for _ in $(seq 600); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
+within_30s test -s "$work/display"
 display=":$(cat "$work/display")"
 mkdir -m 700 "$work/runtime"
 
+# Played once its window is there; the game is ended by the timeout only
+# if it never comes.
 DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
-    timeout -s TERM 5 strace -f -qq -o "$work/trace" \
+    timeout -s TERM 60 strace -f -qq -o "$work/trace" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,unlink,unlinkat,rename,renameat,renameat2,truncate,socket,connect \
     "$game" &
 tracer=$!
-sleep 2
-DISPLAY=$display xdotool key Up Right space Down Left a
+shown() { DISPLAY=$display xdotool search --name '^Kriblo - Punktestand' >/dev/null 2>&1; }
+failed=0
+if within_30s shown; then
+    DISPLAY=$display xdotool key Up Right space Down Left a
+    # Whatever the keys make the game do happens meanwhile; the checks
+    # below are all of what must not happen.
+    sleep 1
+else
+    echo "the game's window did not appear; the check would prove little"
+    failed=1
+fi
+kill -TERM "$tracer" 2>/dev/null || true
 wait "$tracer" || true
 
-failed=0
 # Calls that failed changed nothing (Qt checks its runtime folder with mkdir).
 grep -v ' = -1 ' "$work/trace" > "$work/succeeded" || true
 writes=$(grep -E 'open(at2?)?\(' "$work/succeeded" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND' \
