@@ -92,12 +92,17 @@ class PhoneTest(unittest.TestCase):
 
         self.assertTrue(wait_for(crashed_by_the_swipe, CROSSING_TIMEOUT))
 
-        # Only a new game's first step puts the head there, crashed games
-        # either way leave none there, and its crash text is gone.
+        # A new game's head runs down the column it turns into at its first
+        # step, where neither crash left one, and the crash text is gone. A
+        # screenshot may take longer than a step, so any step of it will do.
         self.phone.tap(x, y)
-        fresh = wait_for(lambda: PlayArea(self.phone).pixel(150, 110) == MAROON)
-        self.assertTrue(fresh, "no new snake after the tap")
-        self.assertFalse(PlayArea(self.phone).shows_crash_text())
+
+        def a_new_game_runs():
+            area = PlayArea(self.phone)
+            head = area.head()
+            return not area.shows_crash_text() and head is not None and abs(head[0] - 150) < 3 and head[1] > 103
+
+        self.assertTrue(wait_for(a_new_game_runs), "no new snake after the tap")
 
     def test_gestures_on_the_play_area_neither_scroll_nor_zoom_the_page(self):
         # A page long enough to scroll, as a page around the game may be.
