@@ -63,7 +63,7 @@ public:
         command.insert(command.end(), flags.begin(), flags.end());
         m_browser = std::make_unique<ChildProcess>(command, displayEnvironment(m_session));
         // The page's own title, before a game would write its score there.
-        m_window = m_session.findWindow("Kriblo", 30s);
+        m_window = m_session.findWindow("Kriblo", FirstShowTimeout);
     }
     ~OpenedPage()
     {

@@ -123,10 +123,14 @@ void KribloWindow::start(const ProgramUnderTest &program)
         const std::string title = m_kind == ProgramKind::Page ? pageTitleIn(m_browser, windowTitle) : windowTitle;
         return title.rfind(program.titleStart, 0) == 0;
     };
-    const auto deadline = std::chrono::steady_clock::now() + ShowTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
     do
         m_window = m_session.findWindowWhere(showsTheGame, std::chrono::milliseconds(200));
     while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
+    // A window manager hands a new window the keyboard once it has framed
+    // it; keys sent before then are lost. A test of that waits for it itself.
+    if (m_window && m_kind == ProgramKind::Desktop && m_windowManager != WindowManager::None)
+        m_session.waitForFocus(m_window, ShowTimeout);
     if (m_window && m_kind == ProgramKind::Page) {
         // As a player clicks into the window before playing: GTK takes no
         // keys a window has not been given the focus for.

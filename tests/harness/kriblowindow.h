@@ -95,6 +95,9 @@ bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds t
 // How long a wait for something the game shows may take before it fails:
 // long enough for a busy machine, since a wait that passes ends early.
 inline constexpr std::chrono::seconds ShowTimeout(30);
+// A program's first window, a browser's or Wine's above all, which a busy
+// machine takes longest to bring up.
+inline constexpr std::chrono::seconds FirstShowTimeout(90);
 // Long enough for a game to run from its start into the far wall of a
 // maximised window, a step at a time, on a busy machine.
 inline constexpr std::chrono::seconds CrossingTimeout(90);

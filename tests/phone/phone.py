@@ -5,6 +5,7 @@ of the screen's own pixels."""
 
 import base64
 import io
+import math
 import shutil
 import tempfile
 import time
@@ -23,7 +24,8 @@ WHITE = (255, 255, 255)
 # How long a wait for what the page shows may take before it fails: long
 # enough for a busy machine, since a wait that passes ends early.
 SHOW_TIMEOUT = 30.0
-# Long enough for a game to run from its start into the bottom wall.
+# Long enough for a game to run from its start into the bottom wall, and
+# for a busy machine to bring up the browser and the page.
 CROSSING_TIMEOUT = 90.0
 
 
@@ -55,7 +57,7 @@ class Phone:
             "width": WIDTH, "height": HEIGHT, "pixelRatio": DENSITY, "mobile": True, "touch": True}})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.get("file://" + page)
-        if not wait_for(lambda: self.title().startswith("Kriblo - Punktestand: ")):
+        if not wait_for(lambda: self.title().startswith("Kriblo - Punktestand: "), CROSSING_TIMEOUT):
             raise RuntimeError("the game did not start: " + self.title())
 
     def close(self):
@@ -119,12 +121,20 @@ class Phone:
             self.touch_move(x + dx * step / steps, y + dy * step / steps)
 
     def _dispatch(self, kind):
+        # The finger keeps a time of its own, a frame of 16 ms from one touch
+        # to the next from when it was put down, as a real finger's would be:
+        # a busy machine may take longer than a tap lasts to send them.
+        self.finger_time = time.time() if kind == "touchStart" and len(self.fingers) == 1 else self.finger_time + 0.016
         points = [{"x": x, "y": y, "id": finger} for finger, (x, y) in self.fingers.items()]
-        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points, "timestamp": self.finger_time})
 
-    def screenshot(self):
-        """The screen's own pixels, as many as the phone's display has."""
-        shot = self.cdp("Page.captureScreenshot", {"format": "png"})
+    def screenshot(self, clip=None):
+        """The screen's own pixels, as many as the phone's display has; only
+        those under the clip, a part of the viewport in CSS pixels, if given."""
+        parameters = {"format": "png", "optimizeForSpeed": True}
+        if clip:
+            parameters["clip"] = dict(clip, scale=1)
+        shot = self.cdp("Page.captureScreenshot", parameters)
         return Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
 
 
@@ -132,11 +142,16 @@ class PlayArea:
     """The play area in a screenshot, in the game's pixels: 400 x 400 of
     them over as many of the screen's as its size on the page comes to."""
 
-    def __init__(self, phone, picture=None):
+    def __init__(self, phone):
         box = phone.rect("picture")
-        self.picture = picture or phone.screenshot()
-        self.left = round(box["left"] * DENSITY)
-        self.top = round(box["top"] * DENSITY)
+        # Only the play area is captured, out to whole CSS pixels: the whole
+        # of a phone's screen takes seconds to capture on a busy machine,
+        # longer than the snake takes to cross the play area.
+        left, top = math.floor(box["left"]), math.floor(box["top"])
+        right, bottom = math.ceil(box["left"] + box["width"]), math.ceil(box["top"] + box["height"])
+        self.picture = phone.screenshot({"x": left, "y": top, "width": right - left, "height": bottom - top})
+        self.left = round((box["left"] - left) * DENSITY)
+        self.top = round((box["top"] - top) * DENSITY)
         self.width = round(box["width"] * DENSITY)
         self.height = round(box["height"] * DENSITY)
         self.scale = self.width / 400

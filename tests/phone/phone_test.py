@@ -63,17 +63,21 @@ class PhoneTest(unittest.TestCase):
     def test_swipes_steer_each_way_before_the_finger_lifts(self):
         x, y = self.centre()
         self.phone.tap(x, y)
+        # Each way is taken from where the last was seen, so that the snake
+        # stays clear of the walls for as long as a busy machine takes.
+        before = wait_for(lambda: PlayArea(self.phone).head())
         for name, (dx, dy) in (("right", (60, 0)), ("down", (0, 60)), ("left", (-60, 0)), ("up", (0, -60))):
             with self.subTest(name):
-                before = wait_for(lambda: PlayArea(self.phone).head())
                 self.phone.swipe(x, y, dx, dy)
+                seen = {}
 
-                def moved_that_way():
-                    now = PlayArea(self.phone).head()
+                def moved_that_way(before=before, dx=dx, dy=dy):
+                    now = seen["head"] = PlayArea(self.phone).head()
                     return now and (now[0] - before[0]) * dx + (now[1] - before[1]) * dy >= 20 * 60
 
                 self.assertTrue(wait_for(moved_that_way), "the snake did not turn while the finger was down")
                 self.phone.touch_up()
+                before = seen["head"]
 
     def test_a_tap_starts_a_new_game_after_a_crash(self):
         x, y = self.centre()
