@@ -77,7 +77,7 @@ TEST_P(BrowserNetworkTest, AsksNothingOfTheNetworkWhileThePageIsPlayed)
         KribloWindow game(program);
         ASSERT_NE(game.window(), 0u) << game.process().standardError();
         game.key("space Left");
-        EXPECT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
+        EXPECT_TRUE(showsSteeredCrash(game.waitForScreen(showsSteeredCrash, ShowTimeout)));
         // A few seconds of play, for whatever the browser would send meanwhile.
         game.key("space");
         std::this_thread::sleep_for(3s);

@@ -97,7 +97,7 @@ protected:
     QImage crashAtOnce()
     {
         game->key("space Left");
-        return game->waitForScreen(showsFirstStepCrash, ShowTimeout);
+        return game->waitForScreen(showsSteeredCrash, ShowTimeout);
     }
 
     bool isPage() const { return GetParam().program.kind == ProgramKind::Page; }
@@ -186,19 +186,26 @@ TEST_P(PlayerTest, SnakeAppearsAfterTheFirstTickAndRunsIntoTheBottomWall)
 TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 {
     // Up from the start the snake runs into the top wall, well away from
-    // where the next crash leaves it: its body lies across y = 30.
+    // where the next crash leaves it, its body across y = 30; or, with Up
+    // after the first step, it reverses onto itself there.
     game->key("space Up");
-    const auto crashedAtTheTop = [](const QImage &image) {
-        return showsCrashText(image) && image.pixelColor(150, 30) == Qt::black;
-    };
-    ASSERT_TRUE(crashedAtTheTop(game->waitForScreen(crashedAtTheTop, ShowTimeout)));
+    QImage crashed = game->waitForScreen(showsSteeredCrash, ShowTimeout);
+    ASSERT_TRUE(showsSteeredCrash(crashed));
 
-    // Sent together, so that Left comes before the first step however busy the machine.
-    game->key("space Left");
-
-    const QImage crash = game->waitForScreen(
-        [](const QImage &image) { return showsFirstStepCrash(image) && image.pixelColor(150, 30) == Qt::white; },
-        ShowTimeout);
+    // Sent together, so that Left comes before the first step. A busy
+    // machine may take the step between them, and the snake then turns
+    // into the left wall: the pair is sent again, and the wait ends on a
+    // new crash, its picture not the last one's.
+    QImage crash;
+    for (int attempt = 0; attempt < 5 && !showsFirstStepCrash(crash); ++attempt) {
+        game->key("space Left");
+        crash = game->waitForScreen(
+            [&crashed](const QImage &image) {
+                return showsCrashText(image) && image.pixelColor(150, 30) == Qt::white && image != crashed;
+            },
+            ShowTimeout);
+        crashed = crash;
+    }
     ASSERT_TRUE(showsFirstStepCrash(crash));
     // The space cleared the window: nothing is left of the snake at the top.
     for (int y = 5; y <= 90; y += 5)
@@ -214,7 +221,7 @@ TEST_P(PlayerTest, AfterACrashSpaceThenLeftCrashesOnTheFirstStep)
 TEST_P(PlayerTest, OtherKeysDoNothingAndAltSpaceRestarts)
 {
     const QImage crashed = crashAtOnce();
-    ASSERT_TRUE(showsFirstStepCrash(crashed));
+    ASSERT_TRUE(showsSteeredCrash(crashed));
 
     // F1 and Tab belong to the browser: help, and moving the focus. A key
     // that restarted or moved the snake would change the picture at once.

@@ -59,7 +59,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedPageTest);
 TEST_P(PageTest, TheGripResizesThePlayAreaAndTheWallsFollow)
 {
     game.key("space Left");
-    ASSERT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
+    ASSERT_TRUE(showsSteeredCrash(game.waitForScreen(showsSteeredCrash, ShowTimeout)));
 
     // The new area is white once the page has drawn the play area at its new size.
     ASSERT_TRUE(dragGripTo(QSize(600, 250)));
@@ -69,7 +69,7 @@ TEST_P(PageTest, TheGripResizesThePlayAreaAndTheWallsFollow)
     };
     const QImage enlarged = game.waitForScreen(newAreaWhite, ShowTimeout);
     EXPECT_TRUE(newAreaWhite(enlarged));
-    EXPECT_TRUE(showsFirstStepCrash(enlarged)) << "the picture is gone";
+    EXPECT_TRUE(showsSteeredCrash(enlarged)) << "the picture is gone";
 
     // Down from the start, the snake meets the new bottom wall at 250.
     game.key("space");
@@ -118,7 +118,7 @@ TEST_P(PageTest, ArrowsAndSpaceDoNotScrollThePage)
         [&] { return game.clientArea().bottomRight() == game.windowArea().bottomRight(); }, ShowTimeout))
         << "the play area does not reach the window's edge";
     game.key("space Left");
-    ASSERT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
+    ASSERT_TRUE(showsSteeredCrash(game.waitForScreen(showsSteeredCrash, ShowTimeout)));
 
     game.key("Down Down space Down");
     ASSERT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));

@@ -88,15 +88,15 @@ TEST_P(DesktopWindowManagerTest, FrameCornerLiesWhereTheClientSizeIsCentred)
     EXPECT_GT(client.top(), frame.top());
 }
 
-// A new game and at once the reversal that crashes it: both keys reach the
-// game without a click.
+// A new game and at once the reversal that crashes it, or a turn into the
+// left wall: both keys reach the game without a click.
 TEST_P(WindowManagerTest, KeysSteerAtOnceWithoutAClick)
 {
     ASSERT_TRUE(game.session().waitForFocus(game.window(), ShowTimeout));
 
     game.key("space Left");
 
-    EXPECT_TRUE(showsFirstStepCrash(game.waitForScreen(showsFirstStepCrash, ShowTimeout)));
+    EXPECT_TRUE(showsSteeredCrash(game.waitForScreen(showsSteeredCrash, ShowTimeout)));
 }
 
 // Thirty steps of at most 295 ms take a new game from its start to the

@@ -118,13 +118,22 @@ int earlyStepShown(const QImage &image, double scale = 1);
 inline bool showsEarlyStep(const QImage &image) { return earlyStepShown(image) > 0; }
 // The crash message at (100, 100), told from the snake by its glyphs' strokes.
 bool showsCrashText(const QImage &image);
-// What "space Left" leaves: a new game whose first step reversed onto its
-// own body, the line still where it started, and the crash message.
+// What "space Left" leaves when the Left comes before the new game's first
+// step: a first step that reversed onto the snake's own body, the line
+// still where it started, and the crash message.
 bool showsFirstStepCrash(const QImage &image);
 // A game that ran straight down from its start into the bottom wall: the
 // crashed head's upper part on the bottom edge below the body, and the
 // crash message.
 bool showsCrashAtTheBottomWall(const QImage &image);
+// A crash that keys brought about: any but the one at the bottom wall,
+// which a game left alone since its start may show already. On a busy
+// machine the new game's first step may come between "space" and "Left",
+// and the snake then turns left into the left wall instead.
+inline bool showsSteeredCrash(const QImage &image)
+{
+    return showsCrashText(image) && !showsCrashAtTheBottomWall(image);
+}
 // Nothing is left of what the game drew before beside what a crash at the
 // bottom wall shows: every pixel is white but for the snake's column above
 // the wall, the food and the crash message.

@@ -65,11 +65,19 @@ protected:
     // What a repaint of the whole window draws.
     QImage repainted() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // The server's pixels against a repaint made after them: the form's own
+    // timer runs too, and its step may come while the events are handled.
+    int differingOnServer()
+    {
+        const QImage shown = shownOnServer();
+        return differingPixels(shown, repainted());
+    }
+
     // Waits for Qt to deal with what the server sent, up to a generous deadline.
     int differingAfterEvents()
     {
         int differing = -1;
-        const auto same = [&] { return (differing = differingPixels(shownOnServer(), repainted())) == 0; };
+        const auto same = [&] { return (differing = differingOnServer()) == 0; };
         return QTest::qWaitFor(same, WaitLimitMs) ? 0 : differing;
     }
 
@@ -108,9 +116,8 @@ TEST_F(XcbWindowTest, ServerShowsTheSurfaceAfterStepsCrashAndRestart)
         SCOPED_TRACE(stage.stage);
         const QImage before = repainted();
         stage.act(form);
-        const QImage after = repainted();
-        ASSERT_NE(after, before) << "the stage must change the picture";
-        EXPECT_EQ(differingPixels(shownOnServer(), after), 0);
+        ASSERT_NE(repainted(), before) << "the stage must change the picture";
+        EXPECT_EQ(differingOnServer(), 0);
     }
 }
 
@@ -120,13 +127,13 @@ TEST_F(XcbWindowTest, UncoveredWindowShowsTheLatestStepsNotAnOlderPicture)
 {
     for (int i = 0; i < 5; ++i)
         emit form.systemTimer().tick();
-    ASSERT_EQ(differingPixels(shownOnServer(), repainted()), 0);
+    ASSERT_EQ(differingOnServer(), 0);
 
     QWidget cover;
     cover.setGeometry(form.geometry());
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover, WaitLimitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return differingPixels(shownOnServer(), repainted()) > 0; }, WaitLimitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return differingOnServer() > 0; }, WaitLimitMs))
         << "the cover must hide the snake";
     cover.hide();
 
