@@ -45,7 +45,8 @@ public:
 
 protected:
     void showCaption(const std::string &) override {}
-    TextImage textImage(const std::string &, double) override { return {}; }
+    TColor fontColor() const override { return clBlack; }
+    TextImage textImage(const std::string &, TColor, double) override { return {}; }
 };
 
 class IdleTimer : public SystemTimer

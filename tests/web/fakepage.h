@@ -9,7 +9,7 @@
 
 // A page that keeps what the main window asked of it, and hands it keys,
 // sizes and ticks as the browser would. Its texts are drawn as solid grey
-// blocks, 7 pixels to a character and 15 high.
+// blocks, 7 pixels to a character and 15 high, whatever the colour asked.
 class FakePage : public Page
 {
 public:
@@ -48,7 +48,7 @@ public:
         failIfAsked();
         title = text;
     }
-    TextImage drawText(const std::string &text, double scale) override
+    TextImage drawText(const std::string &text, TColor, double scale) override
     {
         TextImage image{7 * int(text.size()), 0, 0, toScreenPixels(7 * int(text.size()), scale),
                         toScreenPixels(15, scale), {}};
