@@ -82,6 +82,7 @@ bench: bench-deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
+	./$(RELEASE_DIR)/bench/kriblo_bench_kept_calls
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
 	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR) $(if $(BENCH_AGAINST),--against $(BENCH_AGAINST))
 
