@@ -88,6 +88,7 @@ void KeptCalls::forgetUnseen()
     while ((m_seenDots.size() + 1) * 4 > size)
         size *= 2;
     m_dots.assign(size, Dot{});
+    m_seenDots.reserve(size / 4);
     m_hashShift = 32;
     for (std::size_t places = size; places > 1; places /= 2)
         --m_hashShift;

@@ -33,23 +33,24 @@ struct KeptCall
 // drawn: drawn again in that order from white, at any scale, they give the
 // picture that scale would have shown had it been there from the start.
 //
-// They are few, however long a game runs:
+// They are few, however long a game runs and however large its window:
 // - a clear drops them all;
 // - a dot drops the kept dot of the same centre and pen width, whose pixels
 //   it covers at every scale;
 // - white calls older than every kept call of another colour paint white
-//   on white, and are dropped.
+//   on white, and are forgotten.
 // Each step erases every segment with a dot of its own centre and width and
 // draws the food again, and a crash is followed by nothing but a restart's
-// clear: what the game keeps is its last step's calls, and any since the
-// snake was last drawn.
+// clear. So the game never has more than its last step's dots, the food
+// and its eraser, and the crash text to keep, some twenty-five calls: the
+// dots' table never grows past its first 256 places.
 class KeptCalls
 {
 public:
     KeptCalls();
 
-    // A line of no length: the game's round dot. Written here, where the
-    // picture's drawing takes it in: a step keeps some twenty of them.
+    // A line of no length: the game's round dot. In the header, as a step
+    // keeps some twenty of them and a call would cost more than keeping one.
     void keepDot(PixelPoint centre, int penWidth, TColor color, int clipWidth, int clipHeight)
     {
         Dot *dot = &placeOf(centre, penWidth);
