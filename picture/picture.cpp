@@ -47,6 +47,10 @@ void Picture::resize(const PictureSize &size)
         m_size = fitting;
         return;
     }
+    // First: the layer's text drawing may fail half way through, and what
+    // was drawn is shown all the same.
+    m_changes.changeAll();
+    changed();
     if (rescaled) {
         m_size = fitting;
         drawKeptCallsAnew();
@@ -54,8 +58,6 @@ void Picture::resize(const PictureSize &size)
         m_pixels = keptInPlace(fitting);
         m_size = fitting;
     }
-    m_changes.changeAll();
-    changed();
 }
 
 std::vector<std::uint32_t> Picture::keptInPlace(const PictureSize &size) const

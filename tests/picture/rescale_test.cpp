@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -235,4 +236,29 @@ TEST(PictureRescale, ForgetsOnlyWhatNoScaleShows)
         EXPECT_EQ(differences(rescaled.picture, fromTheStart.picture), "");
         EXPECT_GT(colouredPixels(rescaled.picture), 0);
     }
+}
+
+// The page's text drawing can fail, as any of its calls can: the picture
+// at the new scale is then shown whole, as far as it was drawn, and the
+// error goes on to the window's handler.
+TEST(PictureRescale, AFailingTextDrawingStillShowsTheWholePicture)
+{
+    Picture picture(Layout);
+    picture.resize(pictureSizeAt(400, 400, 2.0));
+    picture.pixels();
+    picture.setTextDrawer([](const std::string &, TColor, double scale) {
+        if (scale != 2.0)
+            throw std::runtime_error("the page's call failed");
+        return TextImage{7, 0, 0, 14, 30, std::vector<std::uint32_t>(14 * 30, toPixel(clBlack, Layout))};
+    });
+    picture.textOut(100, 100, "K", clBlack);
+    picture.takeChanges();
+    picture.setPenWidth(30);
+    picture.setPenColor(clGreen);
+    picture.moveTo(300, 300);
+    picture.lineTo(300, 300);
+
+    EXPECT_THROW(picture.resize(pictureSizeAt(400, 400, 1.0)), std::runtime_error);
+
+    EXPECT_EQ(picture.takeChanges(), (std::vector<PixelRect>{{0, 0, 400, 400}}));
 }
