@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -40,9 +39,11 @@ double kilobytes(std::size_t bytes)
 
 int main()
 {
-    const std::size_t beforeAlone = heapInUse();
-    const auto alone = std::make_unique<KeptCalls>();
-    std::printf("the kept calls of a picture that has drawn nothing: %.1f kB\n\n", kilobytes(heapInUse() - beforeAlone));
+    {
+        const std::size_t before = heapInUse();
+        const KeptCalls alone;
+        std::printf("the kept calls of a picture that has drawn nothing: %.1f kB\n\n", kilobytes(heapInUse() - before));
+    }
 
     std::printf("one hour at 40 ms, %d steps, round and round the window:\n", StepsInAnHour);
     std::printf("| %-12s | %-5s | %-22s | %-22s | %-22s | %-12s |\n", "window", "foods", "heap after a minute",
