@@ -42,11 +42,14 @@ WEB_PACKAGES := cmake make emscripten nodejs
 # through surf. WebKitGTK only recommends the Mesa drivers it draws with.
 # Chromium as a phone is driven by ChromeDriver from Debian's Python.
 BROWSER_PACKAGES := chromium firefox-esr surf libgl1-mesa-dri chromium-driver python3-selenium python3-pil
+# Two screens of different density on one X server, which Xvfb cannot
+# give: Xorg with its dummy video driver, its outputs switched on by xrandr.
+SCREENS_PACKAGES := xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 # To run every test, headless.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) $(HARNESS_PACKAGES) libgtest-dev \
 	desktop-file-utils appstream man-db lintian strace devscripts \
 	openbox weston xwayland qt6-wayland $(WINDOWS_PACKAGES) googletest \
-	$(WEB_PACKAGES) $(BROWSER_PACKAGES)
+	$(WEB_PACKAGES) $(BROWSER_PACKAGES) $(SCREENS_PACKAGES)
 # To measure.
 BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-perf valgrind
 # To fuzz the rules.
@@ -99,6 +102,7 @@ bench: bench-deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_step --benchmark_min_time=1
+	./$(RELEASE_DIR)/bench/kriblo_bench_kept_calls
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
 	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR) $(if $(BENCH_AGAINST),--against $(BENCH_AGAINST))
 

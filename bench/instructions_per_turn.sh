@@ -1,8 +1,12 @@
 #!/bin/sh
 # Instructions per turn of the event loop while the game plays at 40 ms,
-# counted by callgrind, which counts the same whatever else the machine is
-# doing. Start-up is left out: the counters are zeroed once the game plays.
-# The X server's share is not seen here; the bench's rounds count it.
+# counted by callgrind, and of them those in the tick's own handling: the
+# step, its change found and shown. The tick's share counts the same
+# whatever else the machine is doing; the whole turn grows on a machine
+# so busy that the game misses ticks, as the event loop then waits and
+# polls more for each. Start-up is left out: the counters are zeroed once
+# the game plays. The X server's share is not seen here; the bench's
+# rounds count it.
 # Usage: instructions_per_turn.sh KRIBLO_PLAYING [SECONDS]
 set -eu
 playing=$1
@@ -38,21 +42,32 @@ awk '
         sub(/^c?fn=/, "", id)
         if (index($0, "SnakeGame::StepSnake()") > 0)
             steps[id] = 1
+        if (index($0, "QtSystemTimer::tick()") > 0)
+            ticks[id] = 1
         step = /^cfn=/ && (id in steps)
+        tick = /^cfn=/ && (id in ticks)
         next
+    }
+    # A call is followed by the line giving what it cost, callees included.
+    tickCost {
+        spent += $2
+        tickCost = 0
     }
     /^calls=/ {
         if (step) {
             split($1, count, "=")
             turns += count[2]
         }
+        tickCost = tick
         step = 0
+        tick = 0
     }
     END {
         if (turns == 0) {
             print "no turns counted"
             exit 1
         }
-        printf "%.0f instructions per turn, over %d turns\n", total / turns, turns
+        printf "%.0f instructions per turn, over %d turns; %.0f of them in the tick itself\n", total / turns, turns,
+            spent / turns
     }
 ' "$dump"

@@ -51,21 +51,11 @@ DiscShape::DiscShape(int penWidth, double scale)
     }
 }
 
-int DiscShape::anchor(int gamePixel) const
+int DiscShape::fractionalAnchor(int gamePixel) const
 {
-    // The rule below worked out for a whole scale k, where the centre is
-    // k x + k / 2: each step draws some thirty dots.
-    if (m_wholeScale != 0)
-        return m_wholeScale * gamePixel + m_wholeScale / 2;
     const double centre = (gamePixel + 0.5) * m_scale;
     if (m_across % 2 == 1)
         return int(std::floor(centre));
     // Halfway between two corners, the lower one.
     return int(std::ceil(centre - 0.5));
-}
-
-PixelRect DiscShape::bounds(PixelPoint anchor) const
-{
-    return {anchor.x + m_bounds.left, anchor.y + m_bounds.top, anchor.x + m_bounds.right,
-            anchor.y + m_bounds.bottom};
 }

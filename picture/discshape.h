@@ -49,10 +49,20 @@ public:
             visit(PixelRow{anchor.y + row.y, anchor.x + row.left, anchor.x + row.right});
     }
     // All the dot placed there covers.
-    PixelRect bounds(PixelPoint anchor) const;
+    PixelRect bounds(PixelPoint anchor) const
+    {
+        return {anchor.x + m_bounds.left, anchor.y + m_bounds.top, anchor.x + m_bounds.right,
+                anchor.y + m_bounds.bottom};
+    }
 
 private:
-    int anchor(int gamePixel) const;
+    int anchor(int gamePixel) const
+    {
+        // The rule below worked out for a whole scale k, where the centre is
+        // k x + k / 2: each step draws some thirty dots.
+        return m_wholeScale != 0 ? m_wholeScale * gamePixel + m_wholeScale / 2 : fractionalAnchor(gamePixel);
+    }
+    int fractionalAnchor(int gamePixel) const;
 
     int m_penWidth;
     double m_scale;

@@ -1,7 +1,5 @@
 #include "picture.h"
 
-#include "outlinedrectangle.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +10,18 @@ PixelRect unite(const PixelRect &a, const PixelRect &b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
+}
+
+PixelRect intersect(const PixelRect &a, const PixelRect &b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+bool contains(const PixelRect &outer, const PixelRect &inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
+           && outer.bottom >= inner.bottom;
 }
 
 } // namespace
@@ -29,41 +39,71 @@ void Picture::resize(const PictureSize &size)
     fitting.pixelHeight = std::max(size.pixelHeight, 0);
     if (fitting == m_size)
         return;
-    if (fitting.scale != m_size.scale)
+    m_kept.cutTo(fitting.width, fitting.height);
+    const bool rescaled = fitting.scale != m_size.scale;
+    if (rescaled)
         m_discs.clear();
-    if (hasPixels()) {
-        m_pixels = scaledTo(fitting);
-        m_changes.changeAll();
-        changed();
+    if (!hasPixels()) {
+        m_size = fitting;
+        return;
     }
-    m_size = fitting;
+    // First: the layer's text drawing may fail half way through, and what
+    // was drawn is shown all the same.
+    m_changes.changeAll();
+    changed();
+    if (rescaled) {
+        m_size = fitting;
+        drawKeptCallsAnew();
+    } else {
+        m_pixels = keptInPlace(fitting);
+        m_size = fitting;
+    }
 }
 
-// Each new pixel takes the old one under its centre; where the old picture
-// does not reach, it is white.
-std::vector<std::uint32_t> Picture::scaledTo(const PictureSize &size) const
+std::vector<std::uint32_t> Picture::keptInPlace(const PictureSize &size) const
 {
-    const std::uint32_t white = toPixel(clWhite, m_layout);
-    std::vector<std::uint32_t> resized(std::size_t(size.pixelWidth) * std::size_t(size.pixelHeight), white);
-    const double toOld = m_size.scale / size.scale;
-    for (int y = 0; y < size.pixelHeight; ++y) {
-        const int oldY = size.scale == m_size.scale ? y : int((y + 0.5) * toOld);
-        if (oldY >= m_size.pixelHeight)
-            break;
-        const std::uint32_t *from = m_pixels.data() + std::size_t(oldY) * std::size_t(m_size.pixelWidth);
-        std::uint32_t *to = resized.data() + std::size_t(y) * std::size_t(size.pixelWidth);
-        if (size.scale == m_size.scale) {
-            std::copy(from, from + std::min(size.pixelWidth, m_size.pixelWidth), to);
-            continue;
-        }
-        for (int x = 0; x < size.pixelWidth; ++x) {
-            const int oldX = int((x + 0.5) * toOld);
-            if (oldX >= m_size.pixelWidth)
-                break;
-            to[x] = from[oldX];
-        }
+    std::vector<std::uint32_t> pixels(std::size_t(size.pixelWidth) * std::size_t(size.pixelHeight),
+                                      toPixel(clWhite, m_layout));
+    const int width = std::min(size.pixelWidth, m_size.pixelWidth);
+    for (int y = 0; y < std::min(size.pixelHeight, m_size.pixelHeight); ++y) {
+        const auto from = m_pixels.begin() + std::ptrdiff_t(y) * m_size.pixelWidth;
+        std::copy(from, from + width, pixels.begin() + std::ptrdiff_t(y) * size.pixelWidth);
     }
-    return resized;
+    return pixels;
+}
+
+void Picture::drawKeptCallsAnew()
+{
+    m_pixels.assign(std::size_t(m_size.pixelWidth) * std::size_t(m_size.pixelHeight), toPixel(clWhite, m_layout));
+    m_kept.forEach([this](const KeptCall &call) {
+        const PixelRect clip = clipOf(call);
+        switch (call.kind) {
+        case KeptCall::Kind::Line:
+            paintLine(disc(call.penWidth), call.from, call.to, toPixel(call.color, m_layout), clip);
+            break;
+        case KeptCall::Kind::Rectangle:
+            paintRectangle(
+                outlinedRectangle(call.from.x, call.from.y, call.to.x, call.to.y, call.penWidth, m_size.scale),
+                toPixel(call.color, m_layout), clip);
+            break;
+        case KeptCall::Kind::Text:
+            if (m_drawText)
+                paintText(call.to.x, call.to.y, m_drawText(call.text, call.color, m_size.scale), clip);
+            break;
+        }
+    });
+}
+
+// A call drawn on a picture as large as this one reaches all of its pixels,
+// as many as the layer gave it; a smaller one ends where its size comes to
+// at this scale, as it would had it been drawn at this scale.
+PixelRect Picture::clipOf(const KeptCall &call) const
+{
+    const int right = call.clipWidth >= m_size.width ? m_size.pixelWidth
+                                                     : toScreenPixels(call.clipWidth, m_size.scale);
+    const int bottom = call.clipHeight >= m_size.height ? m_size.pixelHeight
+                                                        : toScreenPixels(call.clipHeight, m_size.scale);
+    return {0, 0, std::min(right, m_size.pixelWidth), std::min(bottom, m_size.pixelHeight)};
 }
 
 const std::uint32_t *Picture::pixels()
@@ -81,6 +121,7 @@ const std::uint32_t *Picture::pixels()
 
 void Picture::clear()
 {
+    m_kept.clear();
     if (!hasPixels())
         return;
     std::fill(m_pixels.begin(), m_pixels.end(), toPixel(clWhite, m_layout));
@@ -90,56 +131,76 @@ void Picture::clear()
 
 void Picture::lineTo(int x, int y)
 {
-    const PixelPoint from = m_penPosition;
-    m_penPosition = {x, y};
+    const PixelPoint from = m_penPosition, to{x, y};
+    m_penPosition = to;
     if (!hasPixels())
         return;
-    const DiscShape &shape = disc();
-    const PixelPoint first = shape.anchor(from.x, from.y), last = shape.anchor(x, y);
-    const PixelRect firstCovered = shape.bounds(first), lastCovered = shape.bounds(last);
-    m_changes.keep(unite(firstCovered, lastCovered), view());
-    bool anyChanged = paintDot(shape, last, lastCovered);
-    const int steps = std::max(std::abs(x - from.x), std::abs(y - from.y));
-    for (int step = 0; step < steps; ++step) {
-        const double along = double(step) / steps;
-        const PixelPoint anchor = shape.anchor(from.x + int(std::lround((x - from.x) * along)),
-                                               from.y + int(std::lround((y - from.y) * along)));
-        anyChanged |= paintDot(shape, anchor, shape.bounds(anchor));
+    const int penWidth = std::max(m_penWidth, 1);
+    if (from == to) {
+        m_kept.keepDot(to, penWidth, m_penColor, m_size.width, m_size.height);
+    } else {
+        KeptCall line;
+        line.color = m_penColor;
+        line.penWidth = penWidth;
+        line.from = from;
+        line.to = to;
+        line.clipWidth = m_size.width;
+        line.clipHeight = m_size.height;
+        m_kept.keep(std::move(line));
     }
+    const DiscShape &shape = disc(penWidth);
+    const PixelPoint last = shape.anchor(x, y);
+    m_changes.keep(unite(shape.bounds(shape.anchor(from.x, from.y)), shape.bounds(last)), view());
+    const bool anyChanged = from == to ? paintDot(shape, last, m_penPixel, whole())
+                                       : paintLine(shape, from, to, m_penPixel, whole());
     // A dot painted over one of its own colour, as the food is on most
     // steps, is no change.
     if (anyChanged)
         changed();
 }
 
-const DiscShape &Picture::disc()
+const DiscShape &Picture::disc(int penWidth)
 {
-    const int width = std::max(m_penWidth, 1);
     const auto found = std::find_if(m_discs.begin(), m_discs.end(),
-                                    [width](const DiscShape &shape) { return shape.penWidth() == width; });
+                                    [penWidth](const DiscShape &shape) { return shape.penWidth() == penWidth; });
     if (found != m_discs.end())
         return *found;
-    m_discs.emplace_back(width, m_size.scale);
+    m_discs.emplace_back(penWidth, m_size.scale);
     return m_discs.back();
 }
 
-bool Picture::paintDot(const DiscShape &shape, PixelPoint anchor, const PixelRect &covered)
+// A dot at every pixel on its way, as a round pen sweeps it.
+bool Picture::paintLine(const DiscShape &shape, PixelPoint from, PixelPoint to, std::uint32_t pixel,
+                        const PixelRect &clip)
+{
+    bool anyChanged = paintDot(shape, shape.anchor(to.x, to.y), pixel, clip);
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    for (int step = 0; step < steps; ++step) {
+        const double along = double(step) / steps;
+        anyChanged |= paintDot(shape,
+                               shape.anchor(from.x + int(std::lround((to.x - from.x) * along)),
+                                            from.y + int(std::lround((to.y - from.y) * along))),
+                               pixel, clip);
+    }
+    return anyChanged;
+}
+
+bool Picture::paintDot(const DiscShape &shape, PixelPoint anchor, std::uint32_t pixel, const PixelRect &clip)
 {
     bool anyChanged = false;
-    const int width = m_size.pixelWidth, height = m_size.pixelHeight;
     // Most dots lie wholly inside and need no cutting, row by row.
-    const bool inside = covered.left >= 0 && covered.top >= 0 && covered.right <= width && covered.bottom <= height;
+    const bool inside = contains(clip, shape.bounds(anchor));
     shape.forEachRow(anchor, [&](const PixelRow &row) {
-        if (!inside && (row.y < 0 || row.y >= height))
+        if (!inside && (row.y < clip.top || row.y >= clip.bottom))
             return;
-        std::uint32_t *line = m_pixels.data() + std::size_t(row.y) * std::size_t(width);
+        std::uint32_t *line = m_pixels.data() + std::size_t(row.y) * std::size_t(m_size.pixelWidth);
         // A row already in the pen's colour is left as it is.
-        int column = inside ? row.left : std::max(row.left, 0);
-        const int right = inside ? row.right : std::min(row.right, width);
-        while (column < right && line[column] == m_penPixel)
+        int column = inside ? row.left : std::max(row.left, clip.left);
+        const int right = inside ? row.right : std::min(row.right, clip.right);
+        while (column < right && line[column] == pixel)
             ++column;
         anyChanged |= column < right;
-        std::fill(line + column, line + std::max(column, right), m_penPixel);
+        std::fill(line + column, line + std::max(column, right), pixel);
     });
     return anyChanged;
 }
@@ -148,39 +209,82 @@ void Picture::rectangle(int x1, int y1, int x2, int y2)
 {
     if (!hasPixels())
         return;
+    // In the game's pixels: what it paints at every scale.
+    const OutlinedRectangle drawn = outlinedRectangle(x1, y1, x2, y2, m_penWidth, 1.0);
+    if (drawn.outline.isEmpty())
+        return;
     const OutlinedRectangle painted = outlinedRectangle(x1, y1, x2, y2, m_penWidth, m_size.scale);
+    // What it paints over can no longer be seen at any scale.
+    if (contains(drawn.outline, {0, 0, m_size.width, m_size.height}) && contains(painted.outline, whole()))
+        m_kept.clear();
+    KeptCall call;
+    call.kind = KeptCall::Kind::Rectangle;
+    call.color = m_penColor;
+    call.penWidth = m_penWidth;
+    call.from = {x1, y1};
+    call.to = {x2, y2};
+    call.clipWidth = m_size.width;
+    call.clipHeight = m_size.height;
+    m_kept.keep(std::move(call));
     if (painted.outline.isEmpty())
         return;
     m_changes.keep(painted.outline, view());
-    fill(painted.outline, m_penPixel);
-    fill(painted.inside, toPixel(clWhite, m_layout));
+    paintRectangle(painted, m_penPixel, whole());
     changed();
 }
 
-void Picture::textOut(int x, int y, const TextImage &text)
+// Outlined with the pen, filled with the white brush, the window's colour.
+void Picture::paintRectangle(const OutlinedRectangle &painted, std::uint32_t pixel, const PixelRect &clip)
 {
-    m_penPosition = {x + text.advance, y};
+    fill(painted.outline, pixel, clip);
+    fill(painted.inside, toPixel(clWhite, m_layout), clip);
+}
+
+void Picture::textOut(int x, int y, const std::string &text, TColor color)
+{
+    const TextImage image = m_drawText ? m_drawText(text, color, m_size.scale) : TextImage{};
+    m_penPosition = {x + image.advance, y};
     if (!hasPixels())
         return;
-    const int left = toScreenPixels(x, m_size.scale) + text.left, top = toScreenPixels(y, m_size.scale) + text.top;
-    const PixelRect image{left, top, left + text.pixelWidth, top + text.pixelHeight};
-    const PixelRect area{std::max(image.left, 0), std::max(image.top, 0), std::min(image.right, m_size.pixelWidth),
-                         std::min(image.bottom, m_size.pixelHeight)};
+    KeptCall call;
+    call.kind = KeptCall::Kind::Text;
+    call.color = color;
+    call.to = {x, y};
+    call.clipWidth = m_size.width;
+    call.clipHeight = m_size.height;
+    call.text = text;
+    m_kept.keep(std::move(call));
+    const PixelRect area = textArea(x, y, image, whole());
     if (area.isEmpty())
         return;
     m_changes.keep(area, view());
-    for (int row = area.top; row < area.bottom; ++row) {
-        const auto from = text.pixels.begin() + std::ptrdiff_t(row - top) * text.pixelWidth + (area.left - left);
-        std::copy(from, from + area.width(),
-                  m_pixels.begin() + std::ptrdiff_t(row) * m_size.pixelWidth + area.left);
-    }
+    paintText(x, y, image, whole());
     changed();
 }
 
-void Picture::fill(PixelRect area, std::uint32_t pixel)
+PixelRect Picture::textArea(int x, int y, const TextImage &text, const PixelRect &clip) const
 {
-    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, m_size.pixelWidth),
-            std::min(area.bottom, m_size.pixelHeight)};
+    const int left = toScreenPixels(x, m_size.scale) + text.left, top = toScreenPixels(y, m_size.scale) + text.top;
+    return intersect({left, top, left + text.pixelWidth, top + text.pixelHeight}, clip);
+}
+
+void Picture::paintText(int x, int y, const TextImage &text, const PixelRect &clip)
+{
+    const PixelRect area = textArea(x, y, text, clip);
+    if (area.isEmpty())
+        return;
+    const int left = toScreenPixels(x, m_size.scale) + text.left, top = toScreenPixels(y, m_size.scale) + text.top;
+    for (int row = area.top; row < area.bottom; ++row) {
+        const auto from = text.pixels.begin() + std::ptrdiff_t(row - top) * text.pixelWidth + (area.left - left);
+        std::copy(from, from + area.width(), m_pixels.begin() + std::ptrdiff_t(row) * m_size.pixelWidth + area.left);
+    }
+}
+
+void Picture::fill(PixelRect area, std::uint32_t pixel, const PixelRect &clip)
+{
+    area = intersect(area, clip);
+    if (area.isEmpty())
+        return;
     for (int row = area.top; row < area.bottom; ++row) {
         const auto start = m_pixels.begin() + std::ptrdiff_t(row) * m_size.pixelWidth;
         std::fill(start + area.left, start + area.right, pixel);

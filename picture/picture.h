@@ -1,6 +1,8 @@
 #pragma once
 
 #include "discshape.h"
+#include "keptcalls.h"
+#include "outlinedrectangle.h"
 #include "picturesize.h"
 #include "pixelchanges.h"
 #include "pixellayout.h"
@@ -9,15 +11,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The window's picture, drawn here once for every layer that shows pixels
 // of its own: as many pixels as the screen has under the window, in the
 // layout the layer shows them in. The game's pen paints it with round dots
-// by the one disc rule and with the outlined rectangle; a layer hands its
-// texts in as images. The window repaints from it, so what was drawn
+// by the one disc rule and with the outlined rectangle; a layer draws its
+// texts for it as images. The window repaints from it, so what was drawn
 // survives being covered, and it tells the net change since it was last
-// asked, so that a layer shows only pixels that changed.
+// asked, so that a layer shows only pixels that changed. It keeps the
+// drawing calls whose pixels can still be seen, and at a new scale draws
+// them again: never stretched, so a dot erased after the change leaves
+// nothing of itself behind.
 //
 // Its pixels are made, white, when first asked for: a window made and
 // drawn on before it is shown costs none of its start for them, and what is
@@ -26,11 +32,14 @@ class Picture
 {
 public:
     using ChangeListener = std::function<void()>;
+    // The layer's part of a text: its image in the window's font, in that
+    // colour on white cells, at a scale.
+    using TextDrawer = std::function<TextImage(const std::string &text, TColor color, double scale)>;
 
     explicit Picture(PixelLayout layout);
 
-    // The picture stays where it is and new area is white; at a new scale
-    // the old picture is kept, scaled.
+    // The picture stays where it is and new area is white; what is cut
+    // off is gone. At a new scale it is what the kept calls draw there.
     void resize(const PictureSize &size);
     int width() const { return m_size.width; }
     int height() const { return m_size.height; }
@@ -45,7 +54,11 @@ public:
 
     void clear();
     void setPenWidth(int width) { m_penWidth = width; }
-    void setPenColor(TColor color) { m_penPixel = toPixel(color, m_layout); }
+    void setPenColor(TColor color)
+    {
+        m_penColor = color;
+        m_penPixel = toPixel(color, m_layout);
+    }
     void moveTo(int x, int y) { m_penPosition = {x, y}; }
     // A line of no length is the round dot the game draws; a longer one is a
     // dot at every pixel on its way, as a round pen sweeps it.
@@ -53,7 +66,9 @@ public:
     // Outlined with the pen, filled with the white brush, the window's colour.
     void rectangle(int x1, int y1, int x2, int y2);
     // The text's cells start at (x, y); the pen then stands past the text.
-    void textOut(int x, int y, const TextImage &text);
+    // Its image comes from the text drawer, now and at each new scale.
+    void textOut(int x, int y, const std::string &text, TColor color);
+    void setTextDrawer(TextDrawer drawer) { m_drawText = std::move(drawer); }
 
     // Called at the first change after the changes were last taken.
     void setChangeListener(ChangeListener listener) { m_onChange = std::move(listener); }
@@ -65,13 +80,23 @@ public:
 
 private:
     PixelView view() const { return {m_pixels.data(), m_size.pixelWidth, m_size.pixelHeight}; }
-    const DiscShape &disc();
-    // Paints one dot placed there, covering that; tells whether a pixel changed.
-    bool paintDot(const DiscShape &shape, PixelPoint anchor, const PixelRect &covered);
-    // Cut to the picture.
-    void fill(PixelRect area, std::uint32_t pixel);
+    PixelRect whole() const { return {0, 0, m_size.pixelWidth, m_size.pixelHeight}; }
+    // The same at the new size, where the two overlap; white beyond.
+    std::vector<std::uint32_t> keptInPlace(const PictureSize &size) const;
+    void drawKeptCallsAnew();
+    // Where a kept call may paint at the picture's scale.
+    PixelRect clipOf(const KeptCall &call) const;
+    const DiscShape &disc(int penWidth);
+    // Each paints cut to the clip, and tells whether a pixel changed.
+    bool paintLine(const DiscShape &shape, PixelPoint from, PixelPoint to, std::uint32_t pixel,
+                   const PixelRect &clip);
+    bool paintDot(const DiscShape &shape, PixelPoint anchor, std::uint32_t pixel, const PixelRect &clip);
+    void paintRectangle(const OutlinedRectangle &painted, std::uint32_t pixel, const PixelRect &clip);
+    void paintText(int x, int y, const TextImage &text, const PixelRect &clip);
+    // The image's pixels at the text's point, cut to the clip.
+    PixelRect textArea(int x, int y, const TextImage &text, const PixelRect &clip) const;
+    void fill(PixelRect area, std::uint32_t pixel, const PixelRect &clip);
     void changed();
-    std::vector<std::uint32_t> scaledTo(const PictureSize &size) const;
 
     PixelLayout m_layout;
     PictureSize m_size;
@@ -83,7 +108,10 @@ private:
 
     PixelPoint m_penPosition;
     int m_penWidth = 1;
+    TColor m_penColor = clBlack;
     std::uint32_t m_penPixel;
+    TextDrawer m_drawText;
+    KeptCalls m_kept;
     // One for each pen width in use at the picture's scale: a step asks
     // for one some thirty times, for two widths.
     std::vector<DiscShape> m_discs;

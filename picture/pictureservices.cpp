@@ -4,9 +4,11 @@ PictureServices::PictureServices(Picture &picture, StepTimer &timer)
     : FormServices(timer)
     , m_picture(picture)
 {
+    m_picture.setTextDrawer(
+        [this](const std::string &text, TColor color, double scale) { return textImage(text, color, scale); });
 }
 
-void PictureServices::textOut(int x, int y, const std::string &text)
+PictureServices::~PictureServices()
 {
-    m_picture.textOut(x, y, textImage(text, m_picture.scale()));
+    m_picture.setTextDrawer(nullptr);
 }

@@ -26,6 +26,7 @@ add_executable(kriblo_rule_tests
     ${CMAKE_CURRENT_LIST_DIR}/picture/outlinedrectangle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/pixelchanges_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/picture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture/rescale_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/stepallocation_test.cpp
 )
 target_include_directories(kriblo_rule_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/soak)

@@ -115,31 +115,65 @@ EM_JS(bool, setPageTitle, (const char *title), {
     return Module.kribloPageCall(function() { document.title = UTF8ToString(title); });
 });
 
-// 9 pt at 96 dots per inch, as the Linux build writes it.
-EM_JS(bool, measureText, (const char *text, int *advance, int *height), {
+// 9 pt at 96 dots per inch, as the Linux build writes it. The text is drawn
+// with a font's size of room on every side, and the image is cut to its
+// cells and every pixel its glyphs were seen to reach, with one to spare:
+// an engine's rendering at a small scale may reach past what it measures.
+// Gives the advance in CSS pixels and the image's left, top, width and
+// height in device pixels from the text's point, and keeps the image for
+// takeTextImage.
+EM_JS(bool, drawTextImage, (const char *text, int color, double scale, int *measured), {
     return Module.kribloPageCall(function() {
-        const context = document.createElement('canvas').getContext('2d');
-        context.font = '12px sans-serif';
-        const metrics = context.measureText(UTF8ToString(text));
-        HEAP32[advance >> 2] = Math.round(metrics.width);
-        HEAP32[height >> 2] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+        const words = UTF8ToString(text);
+        const font = '12px sans-serif';
+        const room = 12;
+        const probe = document.createElement('canvas').getContext('2d');
+        probe.font = font;
+        const metrics = probe.measureText(words);
+        const advance = Math.round(metrics.width);
+        const ascent = metrics.fontBoundingBoxAscent;
+        const cellsHeight = Math.ceil(ascent + metrics.fontBoundingBoxDescent);
+        const origin = Math.round(room * scale);
+        const canvas = document.createElement('canvas');
+        canvas.width = Math.ceil((advance + 2 * room) * scale);
+        canvas.height = Math.ceil((cellsHeight + 2 * room) * scale);
+        const context = canvas.getContext('2d');
+        context.fillStyle = 'white';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+        context.setTransform(scale, 0, 0, scale, origin, origin);
+        context.font = font;
+        context.fillStyle = 'rgb(' + (color & 255) + ',' + (color >> 8 & 255) + ',' + (color >> 16 & 255) + ')';
+        context.fillText(words, 0, ascent);
+        const drawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        let left = origin, top = origin;
+        let right = origin + Math.round(advance * scale), bottom = origin + Math.round(cellsHeight * scale);
+        for (let y = 0; y < canvas.height; ++y) {
+            for (let x = 0; x < canvas.width; ++x) {
+                const at = 4 * (y * canvas.width + x);
+                if (drawn[at] == 255 && drawn[at + 1] == 255 && drawn[at + 2] == 255)
+                    continue;
+                left = Math.min(left, x - 1);
+                top = Math.min(top, y - 1);
+                right = Math.max(right, x + 2);
+                bottom = Math.max(bottom, y + 2);
+            }
+        }
+        left = Math.max(left, 0);
+        top = Math.max(top, 0);
+        right = Math.min(right, canvas.width);
+        bottom = Math.min(bottom, canvas.height);
+        // An empty text has no cells and draws nothing.
+        Module.kribloTextImage = right > left && bottom > top
+                                 ? context.getImageData(left, top, right - left, bottom - top).data
+                                 : new Uint8ClampedArray(0);
+        HEAP32.set([advance, left - origin, top - origin, right - left, bottom - top], measured >> 2);
     });
 });
 
-EM_JS(bool, renderText, (const char *text, double scale, void *pixels, int width, int height), {
+EM_JS(bool, takeTextImage, (void *pixels), {
     return Module.kribloPageCall(function() {
-        const canvas = document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        const context = canvas.getContext('2d');
-        context.fillStyle = 'white';
-        context.fillRect(0, 0, width, height);
-        context.scale(scale, scale);
-        context.font = '12px sans-serif';
-        context.fillStyle = 'black';
-        const ascent = context.measureText(UTF8ToString(text)).fontBoundingBoxAscent;
-        context.fillText(UTF8ToString(text), 0, ascent);
-        HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+        HEAPU8.set(Module.kribloTextImage, pixels);
+        Module.kribloTextImage = null;
     });
 });
 
@@ -292,16 +326,13 @@ void BrowserPage::setTitle(const std::string &title)
     check(setPageTitle(title.c_str()));
 }
 
-TextImage BrowserPage::drawText(const std::string &text, double scale)
+TextImage BrowserPage::drawText(const std::string &text, TColor color, double scale)
 {
-    TextImage image;
-    int height = 0;
-    check(measureText(text.c_str(), &image.advance, &height));
-    image.pixelWidth = toScreenPixels(image.advance, scale);
-    image.pixelHeight = toScreenPixels(height, scale);
+    int measured[5] = {};
+    check(drawTextImage(text.c_str(), int(color), scale, measured));
+    TextImage image{measured[0], measured[1], measured[2], measured[3], measured[4], {}};
     image.pixels.resize(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight));
-    if (!image.pixels.empty())
-        check(renderText(text.c_str(), scale, image.pixels.data(), image.pixelWidth, image.pixelHeight));
+    check(takeTextImage(image.pixels.data()));
     return image;
 }
 

@@ -22,7 +22,7 @@ public:
     void placePlayArea(const PlayAreaFit &fit) override;
     void showPixels(Picture &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
-    TextImage drawText(const std::string &text, double scale) override;
+    TextImage drawText(const std::string &text, TColor color, double scale) override;
     void alert(const std::string &message) override;
 
     // Where the page's resize observer reports to.

@@ -63,9 +63,9 @@ public:
     // Copies that area of the picture to the play area's <canvas>.
     virtual void showPixels(Picture &picture, const PixelRect &area) = 0;
     virtual void setTitle(const std::string &title) = 0;
-    // The text in the browser's sans-serif at 12 px, black on white cells,
-    // with as many device pixels per CSS pixel as the scale says, as the
-    // picture's RGBA bytes.
-    virtual TextImage drawText(const std::string &text, double scale) = 0;
+    // The text in the browser's sans-serif at 12 px, in that colour on white
+    // cells, with as many device pixels per game pixel as the scale says, as
+    // the picture's RGBA bytes: all its glyphs reach, past the cells too.
+    virtual TextImage drawText(const std::string &text, TColor color, double scale) = 0;
     virtual void alert(const std::string &message) = 0;
 };

@@ -16,7 +16,12 @@ public:
 
 protected:
     void showCaption(const std::string &caption) override { m_page.setTitle(caption); }
-    TextImage textImage(const std::string &text, double scale) override { return m_page.drawText(text, scale); }
+    // Black, the button text of a standard desktop.
+    TColor fontColor() const override { return clBlack; }
+    TextImage textImage(const std::string &text, TColor color, double scale) override
+    {
+        return m_page.drawText(text, color, scale);
+    }
 
 private:
     Page &m_page;

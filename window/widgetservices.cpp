@@ -30,7 +30,13 @@ void WidgetServices::showCaption(const std::string &caption)
     m_window.setWindowTitle(QString::fromStdString(caption));
 }
 
-TextImage WidgetServices::textImage(const std::string &text, double scale)
+TColor WidgetServices::fontColor() const
+{
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    return TColor(text.red()) | TColor(text.green()) << 8 | TColor(text.blue()) << 16;
+}
+
+TextImage WidgetServices::textImage(const std::string &text, TColor color, double scale)
 {
     const QString string = QString::fromStdString(text);
     const QFont font = QApplication::font();
@@ -49,7 +55,7 @@ TextImage WidgetServices::textImage(const std::string &text, double scale)
         QPainter painter(&image);
         painter.translate(-QPointF(pixels.topLeft()) / scale);
         painter.setFont(font);
-        painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+        painter.setPen(QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
         painter.drawText(QPoint(0, metrics.ascent()), string);
     }
     // Format_RGB32 is the picture's 0xFFRRGGBB.

@@ -17,7 +17,8 @@ public:
 
 protected:
     void showCaption(const std::string &caption) override;
-    TextImage textImage(const std::string &text, double scale) override;
+    TColor fontColor() const override;
+    TextImage textImage(const std::string &text, TColor color, double scale) override;
 
 private:
     QWidget &m_window;

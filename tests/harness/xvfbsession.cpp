@@ -61,18 +61,23 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 } // namespace
 
 XvfbSession::XvfbSession(const std::string &screenSize, WindowManager windowManager)
+    : XvfbSession(std::vector<std::string>{"Xvfb", "-screen", "0", screenSize, "-nolisten", "tcp"}, windowManager)
+{
+}
+
+XvfbSession::XvfbSession(const std::vector<std::string> &server, WindowManager windowManager)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("pipe failed");
-    m_server = std::make_unique<ChildProcess>(std::vector<std::string>{
-        "Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screenSize,
-        "-nolisten", "tcp"});
+    std::vector<std::string> command = server;
+    command.insert(command.begin() + 1, {"-displayfd", std::to_string(pipeEnds[1])});
+    m_server = std::make_unique<ChildProcess>(command);
     close(pipeEnds[1]);
     m_display = ":" + readDisplayNumber(pipeEnds[0]);
     close(pipeEnds[0]);
     if (m_display == ":")
-        throw std::runtime_error("Xvfb did not start: " + m_server->standardError());
+        throw std::runtime_error(server.front() + " did not start: " + m_server->standardError());
 
     m_connection = xcb_connect(m_display.c_str(), nullptr);
     if (xcb_connection_has_error(m_connection))

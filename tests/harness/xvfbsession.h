@@ -25,6 +25,9 @@ class XvfbSession
 public:
     explicit XvfbSession(const std::string &screenSize = "1024x768x24",
                          WindowManager windowManager = WindowManager::None);
+    // Another X server that tells its display through -displayfd, as Xorg
+    // does, started by that command.
+    explicit XvfbSession(const std::vector<std::string> &server, WindowManager windowManager = WindowManager::None);
     ~XvfbSession();
 
     const std::string &display() const { return m_display; }

@@ -256,9 +256,9 @@ TEST(PicturePixels, AreMadeWhiteWhenFirstAskedForAndNothingDrawnBeforeReachesThe
 }
 
 // Larger, the picture stays at its place and the new area is white;
-// smaller, it is cut. At a new scale it is kept, scaled, as a window that
+// smaller, it is cut. At a new scale it is drawn anew, as a window that
 // moves to a denser screen keeps what it showed.
-TEST(PictureResize, KeepsThePictureInPlaceAndScaledAtANewScale)
+TEST(PictureResize, KeepsThePictureInPlaceAndDrawsItAnewAtANewScale)
 {
     Picture picture = madePicture(1.0);
     plotDot(picture, 100, 100, 11, clMaroon);
@@ -369,10 +369,12 @@ TEST(PictureChanges, TellTheListenerOfTheFirstChangeOnly)
 TEST(PictureText, PutsTheImageAtItsPlaceAndMovesThePen)
 {
     Picture picture = madePicture(2.0, PixelLayout::Rgba8);
-    TextImage text{10, -1, 0, 62, 20, std::vector<std::uint32_t>(62 * 20, toPixel(clBlack, PixelLayout::Rgba8))};
+    picture.setTextDrawer([](const std::string &, TColor color, double) {
+        return TextImage{10, -1, 0, 62, 20, std::vector<std::uint32_t>(62 * 20, toPixel(color, PixelLayout::Rgba8))};
+    });
     picture.takeChanges();
 
-    picture.textOut(385, 100, text);
+    picture.textOut(385, 100, "Kriblo", clBlack);
 
     EXPECT_EQ(extent(picture, clBlack, PixelLayout::Rgba8), (PixelRect{769, 200, 800, 220}));
     EXPECT_EQ(picture.takeChanges(), (std::vector<PixelRect>{{769, 200, 800, 220}}));

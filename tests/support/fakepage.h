@@ -50,7 +50,7 @@ public:
         failIfAsked();
         title = text;
     }
-    TextImage drawText(const std::string &text, double scale) override
+    TextImage drawText(const std::string &text, TColor, double scale) override
     {
         return blockText(text, scale, PixelLayout::Rgba8);
     }

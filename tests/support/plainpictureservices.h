@@ -23,7 +23,8 @@ public:
 
 protected:
     void showCaption(const std::string &) override {}
-    TextImage textImage(const std::string &text, double scale) override
+    TColor fontColor() const override { return clBlack; }
+    TextImage textImage(const std::string &text, TColor, double scale) override
     {
         textScale = scale;
         return blockText(text, scale, m_layout);

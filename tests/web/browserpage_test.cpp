@@ -24,7 +24,7 @@ TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
         {"setTitle", [&] { page.setTitle("Kriblo - Punktestand: 1"); }},
         {"placePlayArea", [&] { page.placePlayArea({312, 184, 400, 400, 1}); }},
         {"showPixels", [&] { page.showPixels(picture, {0, 0, 1, 1}); }},
-        {"drawText", [&] { page.drawText(" C R A S H - Nochmal: Spacetaste", 1.0); }},
+        {"drawText", [&] { page.drawText(" C R A S H - Nochmal: Spacetaste", clBlack, 1.0); }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
