@@ -50,11 +50,12 @@ def wait_for(condition, timeout=30.0, interval=0.05):
 
 class PageServer:
     """A web server on the loopback address that serves the page, and
-    nothing else, with these headers."""
+    nothing else, with these headers, and with that put at the start of
+    its head."""
 
-    def __init__(self, page, headers=None):
+    def __init__(self, page, headers=None, in_the_head=""):
         with open(page, "rb") as file:
-            body = file.read()
+            body = file.read().replace(b"<head>", b"<head>\n" + in_the_head.encode(), 1)
         extra = dict(headers or {})
 
         class Handler(http.server.BaseHTTPRequestHandler):

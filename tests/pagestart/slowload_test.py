@@ -1,7 +1,9 @@
 """A slow load that then starts never tells the player that the game
 cannot start: the page served over the loopback address to Chromium with
 its network cut to 400 kbit/s and its processor slowed four times, and
-the screen read back from outside throughout the load.
+the screen read back from outside throughout the load. A start that never
+comes, and raises no error, is told by the line some seconds after the
+page has loaded.
 
     /usr/bin/python3 slowload_test.py PAGE [unittest arguments]
 """
@@ -10,7 +12,7 @@ import sys
 import time
 import unittest
 
-from pagestart import PAGE_COLOUR, WHITE, Chromium, PageServer, XServer, line_in_middle
+from pagestart import PAGE_COLOUR, WHITE, Chromium, PageServer, XServer, line_in_middle, shows_line, wait_for
 
 PAGE = None
 
@@ -60,6 +62,24 @@ class SlowLoadTest(unittest.TestCase):
         self.assertGreater(started, 1.0, "the load was not slow: nothing to show")
         self.assertGreaterEqual(seen, 5, "the screen was not watched throughout the load")
         self.assertEqual(lines, [], "the line showed during the load, at these seconds")
+
+
+class StartThatNeverComesTest(unittest.TestCase):
+    def test_the_line_shows_a_while_after_the_load_without_an_alert(self):
+        # The game's code compiles for ever, as on a machine too slow for it.
+        server = PageServer(PAGE, in_the_head="<script>WebAssembly.compile = function () {"
+                                              " return new Promise(function () {}); };</script>")
+        self.addCleanup(server.close)
+        browser = Chromium()
+        self.addCleanup(browser.close)
+        browser.open(server.url)
+
+        self.assertTrue(wait_for(lambda: browser.script("return document.readyState;") == "complete"))
+        time.sleep(3)
+        self.assertFalse(shows_line(browser), "the line showed while the page might still start")
+        self.assertTrue(wait_for(lambda: shows_line(browser), 60), "the line never showed")
+        self.assertIsNone(browser.alert_text())
+        self.assertFalse(browser.title().startswith("Kriblo - Punktestand: "))
 
 
 if __name__ == "__main__":
