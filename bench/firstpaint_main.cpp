@@ -30,8 +30,12 @@ namespace {
 constexpr auto SettleTime = 3s;
 constexpr auto PaintTimeout = 30s;
 // A row this far above the window's middle lies across the play area on
-// both pages, clear of the game's line of text in the middle.
+// both pages, clear of the game's line of text in the middle; it is read
+// out beyond the play area's sides, where the page's colour tells the
+// play area from a window not drawn yet.
 constexpr int RowAboveMiddle = 150;
+constexpr int HalfPlayArea = 200;
+constexpr int Beyond = 10;
 
 std::string loadAverage()
 {
@@ -53,7 +57,13 @@ double cpuSeconds(const std::vector<pid_t> &processes, std::map<pid_t, double> &
 {
     double total = 0;
     for (const pid_t pid : processes) {
-        const double now = processCounters(pid).cpuSeconds;
+        // A process that ends while it is read counts what it was seen to spend.
+        double now = 0;
+        try {
+            now = processCounters(pid).cpuSeconds;
+        } catch (const std::exception &) {
+            continue;
+        }
         const auto earlier = seen.find(pid);
         total += now - (earlier == seen.end() ? 0 : earlier->second);
         seen[pid] = now;
@@ -80,8 +90,26 @@ std::optional<FirstWhite> firstWhite(const std::string &launchPage, const std::s
             session.xdotool("windowfocus --sync " + std::to_string(window));
             std::this_thread::sleep_for(SettleTime);
             const QPoint middle = session.clientArea(window).center();
-            const QRect row(middle.x() - RowAboveMiddle, middle.y() - RowAboveMiddle, 2 * RowAboveMiddle + 1, 1);
-            if (!isAllWhite(session.grab(row))) {
+            const int reach = HalfPlayArea + Beyond;
+            const QRect row(middle.x() - reach, middle.y() - RowAboveMiddle, 2 * reach + 1, 1);
+            // The launch page drawn across the whole row first, so that the
+            // white seen after the key is the page's.
+            const auto showsLaunchPage = [&] {
+                const QImage pixels = session.grab(row);
+                for (int x = 0; x < pixels.width(); ++x) {
+                    if (pixels.pixelColor(x, 0) != PageColour)
+                        return false;
+                }
+                return !pixels.isNull();
+            };
+            // White across the play area, with the page's colour at both ends.
+            const auto showsPlayArea = [&] {
+                const QImage pixels = session.grab(row);
+                return !pixels.isNull() && pixels.pixelColor(0, 0) == PageColour
+                       && pixels.pixelColor(pixels.width() - 1, 0) == PageColour
+                       && isAllWhite(pixels.copy(reach - RowAboveMiddle, 0, 2 * RowAboveMiddle + 1, 1));
+            };
+            if (waitFor(showsLaunchPage, PaintTimeout)) {
                 std::vector<pid_t> processes = browserProcesses(browser.pid(), profile);
                 processes.push_back(session.serverPid());
                 std::map<pid_t, double> cpu;
@@ -89,7 +117,7 @@ std::optional<FirstWhite> firstWhite(const std::string &launchPage, const std::s
                 session.xdotool("keydown n");
                 const auto start = std::chrono::steady_clock::now();
                 while (std::chrono::steady_clock::now() - start < PaintTimeout) {
-                    if (isAllWhite(session.grab(row))) {
+                    if (showsPlayArea()) {
                         const auto end = std::chrono::steady_clock::now();
                         // A process the navigation started counts from its start.
                         processes = browserProcesses(browser.pid(), profile);
@@ -178,7 +206,18 @@ int main(int argc, char *argv[])
                     std::uintmax_t(std::filesystem::file_size(pages[page])), gzippedSize(pages[page]));
     }
     const Summary ratio = summarise(ratios(times[1], times[0]));
-    std::printf("\nKriblo within 1.5 x the white page: %s (median %.2f)\n\n", ratio.median <= 1.5 ? "yes" : "no",
+    std::printf("\nKriblo within 1.5 x the white page: %s (median %.2f)\n", ratio.median <= 1.5 ? "yes" : "no",
                 ratio.median);
+    // Round by round, as the spread of a loaded machine hides what the medians say.
+    for (std::size_t page = 2; page < pages.size(); ++page) {
+        int sooner = 0, cheaper = 0;
+        for (std::size_t round = 0; round < times[page].size(); ++round) {
+            sooner += times[1][round] < times[page][round];
+            cheaper += cpu[1][round] < cpu[page][round];
+        }
+        std::printf("Kriblo before %s: white sooner in %d, CPU less in %d of %zu rounds\n", labels[page].c_str(),
+                    sooner, cheaper, times[page].size());
+    }
+    std::printf("\n");
     return 0;
 }
