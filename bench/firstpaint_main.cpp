@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
             sooner += times[1][round] < times[page][round];
             cheaper += cpu[1][round] < cpu[page][round];
         }
-        std::printf("Kriblo before %s: white sooner in %d, CPU less in %d of %zu rounds\n", labels[page].c_str(),
+        std::printf("Kriblo against %s: white sooner in %d, CPU less in %d of %zu rounds\n", labels[page].c_str(),
                     sooner, cheaper, times[page].size());
     }
     std::printf("\n");
