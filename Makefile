@@ -166,17 +166,18 @@ test-deps: build-deps
 bench-deps: build-deps
 	@./tools/install-packages $(BENCH_PACKAGES)
 # The page's part of make bench: the game kept playing in Chromium beside
-# a bare page, and crashed beside an idle one, the pages built with
-# emscripten in a tree of their own.
+# a bare page, crashed beside an idle one, and its first white play area
+# beside a bare page's, the pages built with emscripten in a tree of their own.
 bench: web-bench
 web-bench: bench-deps web-deps
 	@./tools/install-packages chromium
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target kriblo_bench_pages
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target kriblo_bench_pages kriblo_bench_first_paint
 	cmake -S . -B $(WEB_BENCH_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
 	cmake --build $(WEB_BENCH_DIR) -j $(JOBS)
 	./$(RELEASE_DIR)/bench/kriblo_bench_pages ./$(WEB_BENCH_DIR)
+	./$(RELEASE_DIR)/bench/kriblo_bench_first_paint ./$(WEB_BENCH_DIR)
 
 windows-deps:
 	@./tools/install-packages $(WINDOWS_PACKAGES)

@@ -57,19 +57,19 @@ bool namesFolder(const std::filesystem::path &process, const std::string &folder
     return arguments.find(folder) != std::string::npos;
 }
 
-// Every process of one Chromium: those below it, and its crash handlers,
-// which leave its tree but name its profile folder; then its X server.
-std::vector<pid_t> processesOf(const Running &running)
+} // namespace
+
+std::vector<pid_t> browserProcesses(pid_t browser, const std::string &profileFolder)
 {
     std::map<pid_t, pid_t> parents;
-    std::vector<pid_t> result{running.browser->pid()};
+    std::vector<pid_t> result{browser};
     for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const pid_t pid = std::stoi(name);
         parents[pid] = parentOf(entry.path());
-        if (pid != running.browser->pid() && namesFolder(entry.path(), running.profile))
+        if (pid != browser && namesFolder(entry.path(), profileFolder))
             result.push_back(pid);
     }
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -78,6 +78,15 @@ std::vector<pid_t> processesOf(const Running &running)
                 result.push_back(pid);
         }
     }
+    return result;
+}
+
+namespace {
+
+// Every process of one Chromium, then its X server.
+std::vector<pid_t> processesOf(const Running &running)
+{
+    std::vector<pid_t> result = browserProcesses(running.browser->pid(), running.profile);
     result.push_back(running.session->serverPid());
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ struct PageCost
     std::vector<double> cpuPercent;       // of one core, one value per round
     std::vector<double> wakeupsPerSecond; // all threads together
 };
+
+// Every process of one Chromium: those below it, and its crash handlers,
+// which leave its tree but name its profile folder.
+std::vector<pid_t> browserProcesses(pid_t browser, const std::string &profileFolder);
 
 // Each page in a Chromium of its own under an X server of its own, all
 // started together in an order that turns round from one round to the

@@ -64,6 +64,9 @@ public:
         m_browser = std::make_unique<ChildProcess>(command, displayEnvironment(m_session));
         // The page's own title, before a game would write its score there.
         m_window = m_session.findWindow("Kriblo", FirstShowTimeout);
+        // GTK takes no keys a window has not been given the focus for.
+        if (m_window != 0)
+            m_session.xdotool("windowfocus --sync " + std::to_string(m_window));
     }
     ~OpenedPage()
     {
@@ -73,6 +76,7 @@ public:
     }
 
     unsigned long window() const { return m_window; }
+    void key(const std::string &keys) const { m_session.key(keys); }
     QImage screen() const
     {
         return m_session.grab(m_session.clientArea(m_window).intersected(QRect(0, 0, 1024, 768)));
@@ -166,10 +170,14 @@ TEST_P(PageErrorTest, ThePageSaysSoWhereThePlayAreaWouldStand)
         const OpenedPage opened(page.path(), row.flags);
         ASSERT_NE(opened.window(), 0u) << "the page's window did not appear";
 
-        EXPECT_TRUE(showsTheLineAndNoPlayArea(opened.waitForScreen(showsTheLineAndNoPlayArea, ShowTimeout)));
         if (row.alerts) {
-            EXPECT_TRUE(showsAnAlert(opened.waitForScreen(showsAnAlert, ShowTimeout)));
+            // The alert, the page's words and the browser's, may stand over
+            // the line; the player answers it and reads the line.
+            ASSERT_TRUE(showsAnAlert(opened.waitForScreen(showsAnAlert, ShowTimeout)));
+            opened.key("Return");
+            EXPECT_TRUE(showsTheLineAndNoPlayArea(opened.waitForScreen(showsTheLineAndNoPlayArea, ShowTimeout)));
         } else {
+            EXPECT_TRUE(showsTheLineAndNoPlayArea(opened.waitForScreen(showsTheLineAndNoPlayArea, ShowTimeout)));
             std::this_thread::sleep_for(1s);
             EXPECT_FALSE(showsAnAlert(opened.screen()));
         }
