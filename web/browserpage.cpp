@@ -79,8 +79,11 @@ EM_JS(int, viewportWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(int, viewportHeight, (), { return document.documentElement.clientHeight; });
 EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio; });
 
-// The play area takes the place of the line that says the game could not start.
-EM_JS(bool, placeBox, (double left, double top, double width, double height), {
+EM_JS(bool, finePointer, (), { return matchMedia('(any-pointer: fine)').matches; });
+
+// The play area takes the place of the line that says the game could not
+// start, its title bar above it.
+EM_JS(bool, placeBox, (double left, double top, double width, double height, int titleBarHeight), {
     return Module.kribloPageCall(function() {
         const area = document.getElementById('play-area').style;
         area.left = left + 'px';
@@ -88,6 +91,8 @@ EM_JS(bool, placeBox, (double left, double top, double width, double height), {
         area.width = width + 'px';
         area.height = height + 'px';
         area.visibility = 'visible';
+        const bar = document.getElementById('title-bar').style;
+        bar.height = bar.lineHeight = titleBarHeight + 'px';
         document.getElementById('no-game').style.display = 'none';
     });
 });
@@ -112,7 +117,10 @@ EM_JS(bool, putPixels, (const void *pixels, int width, int height, int left, int
 });
 
 EM_JS(bool, setPageTitle, (const char *title), {
-    return Module.kribloPageCall(function() { document.title = UTF8ToString(title); });
+    return Module.kribloPageCall(function() {
+        document.title = UTF8ToString(title);
+        document.getElementById('title-bar').textContent = document.title;
+    });
 });
 
 // 9 pt at 96 dots per inch, as the Linux build writes it.
@@ -158,10 +166,11 @@ void BrowserPage::listen(Listeners listeners)
     listeningPage = this;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKeyDown);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onViewportResize);
-    emscripten_set_touchstart_callback("#picture", this, true, onTouch);
-    emscripten_set_touchmove_callback("#picture", this, true, onTouch);
-    emscripten_set_touchend_callback("#picture", this, true, onTouch);
-    emscripten_set_touchcancel_callback("#picture", this, true, onTouch);
+    // In the bubbling phase, so that the grip keeps its own touches.
+    emscripten_set_touchstart_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
+    emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
+    emscripten_set_touchend_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
+    emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
     check(observePlayArea());
 }
 
@@ -181,45 +190,36 @@ EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page
     return EM_FALSE;
 }
 
-// Every touch of the play area is the game's: answering true keeps the
-// browser from scrolling, zooming and selecting under the finger, and
-// from making mouse clicks of it.
+// The page's touch-action keeps the browser from scrolling, zooming and
+// selecting under a finger; a listener on the whole document may not hold
+// the browser back itself, as browsers make it passive.
 EM_BOOL BrowserPage::onTouch(int eventType, const EmscriptenTouchEvent *event, void *page)
 {
-    static_cast<BrowserPage *>(page)->followFinger(eventType, *event);
-    return EM_TRUE;
-}
-
-// One finger makes a gesture; a second one down, as for a pinch, ends it
-// as none.
-void BrowserPage::followFinger(int eventType, const EmscriptenTouchEvent &event)
-{
-    const auto &touched = m_listeners.touched;
+    const auto &touched = static_cast<BrowserPage *>(page)->m_listeners.touched;
     if (!touched)
-        return;
-    for (int i = 0; i < event.numTouches; ++i) {
-        const EmscriptenTouchPoint &touch = event.touches[i];
-        if (!touch.isChanged)
-            continue;
-        const double x = double(touch.clientX), y = double(touch.clientY);
-        if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (m_finger == NoFinger && event.numTouches == 1) {
-                m_finger = touch.identifier;
-                touched(TouchPhase::Start, x, y, event.timestamp);
-            } else if (m_finger != NoFinger) {
-                m_finger = NoFinger;
-                touched(TouchPhase::Cancel, x, y, event.timestamp);
-            }
-        } else if (touch.identifier == m_finger) {
-            if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                touched(TouchPhase::Move, x, y, event.timestamp);
-            } else {
-                m_finger = NoFinger;
-                touched(eventType == EMSCRIPTEN_EVENT_TOUCHEND ? TouchPhase::End : TouchPhase::Cancel, x, y,
-                        event.timestamp);
-            }
-        }
+        return EM_FALSE;
+    TouchEvent touches;
+    switch (eventType) {
+    case EMSCRIPTEN_EVENT_TOUCHSTART:
+        touches.phase = TouchEvent::Phase::Start;
+        break;
+    case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        touches.phase = TouchEvent::Phase::Move;
+        break;
+    case EMSCRIPTEN_EVENT_TOUCHEND:
+        touches.phase = TouchEvent::Phase::End;
+        break;
+    default:
+        touches.phase = TouchEvent::Phase::Cancel;
+        break;
     }
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint &touch = event->touches[i];
+        touches.fingers.push_back({touch.identifier, double(touch.clientX), double(touch.clientY), bool(touch.isChanged)});
+    }
+    touches.milliseconds = event->timestamp;
+    touched(touches);
+    return EM_FALSE;
 }
 
 void BrowserPage::reportResize(const PlayAreaSize &size) const
@@ -276,9 +276,14 @@ double BrowserPage::devicePixelRatio() const
     return pageDevicePixelRatio();
 }
 
+Pointing BrowserPage::pointing() const
+{
+    return finePointer() ? Pointing::Fine : Pointing::TouchOnly;
+}
+
 void BrowserPage::placePlayArea(const PlayAreaFit &fit)
 {
-    check(placeBox(fit.left, fit.top, fit.width, fit.height));
+    check(placeBox(fit.left, fit.top, fit.width, fit.height, TitleBarHeight));
 }
 
 void BrowserPage::showPixels(Picture &picture, const PixelRect &area)

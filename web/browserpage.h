@@ -5,8 +5,8 @@
 #include <emscripten/html5.h>
 
 // The page the game is played in: the play area, a <canvas> in a box the
-// player resizes by its grip, the page's title, and the browser's keys,
-// touches, timers and text. Its JavaScript side is the few lines in each
+// player resizes by its grip, under a title bar; the page's title, and the
+// browser's keys, touches, timers and text. Its JavaScript side is the few lines in each
 // call here.
 class BrowserPage : public Page
 {
@@ -19,6 +19,7 @@ public:
     void atNextFrame(std::function<void()> callback) override;
     Desktop viewport() const override;
     double devicePixelRatio() const override;
+    Pointing pointing() const override;
     void placePlayArea(const PlayAreaFit &fit) override;
     void showPixels(Picture &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
@@ -34,13 +35,8 @@ private:
     static EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent *event, void *page);
     static void onTick(void *page);
     static EM_BOOL onFrame(double time, void *page);
-    void followFinger(int eventType, const EmscriptenTouchEvent &event);
 
     Listeners m_listeners;
-    // The one finger followed on the play area, by the browser's
-    // identifier; none while no finger or more than one is down.
-    static constexpr long NoFinger = -1;
-    long m_finger = NoFinger;
     std::function<void()> m_nextFrame;
     long m_interval = 0;
 };

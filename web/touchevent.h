@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+// A touch event as the browser gives it: every finger it lists, by the
+// browser's identifier, where each is in the page's CSS pixels, and which
+// of them this event is about; and when, in milliseconds. A lifted
+// finger is listed with the event that lifts it.
+struct TouchEvent
+{
+    enum class Phase { Start, Move, End, Cancel };
+    struct Finger
+    {
+        long identifier = 0;
+        double x = 0;
+        double y = 0;
+        bool changed = false;
+    };
+
+    Phase phase = Phase::Start;
+    std::vector<Finger> fingers;
+    double milliseconds = 0;
+};
