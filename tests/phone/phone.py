@@ -1,26 +1,28 @@
-"""The page on a phone, as its player meets it: Chromium with a phone's
-metrics and a touch screen, driven through its DevTools protocol on the
-loopback address, touched with real touch events and seen in screenshots
-of the screen's own pixels."""
+"""The page on a phone, as its player meets it: a browser with a phone's
+metrics and a touch screen, touched with the engine's own touch events and
+seen in screenshots of the screen's own pixels. Each engine is driven its
+own way (chromium.py, firefox.py, webkit.py); this is what they share."""
 
 import base64
 import io
-import shutil
-import tempfile
 import time
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 
-# A phone of today: 390 x 844 CSS pixels, three device pixels to each.
-WIDTH, HEIGHT, DENSITY = 390, 844, 3
+# A phone of today: 390 x 844 CSS pixels.
+WIDTH, HEIGHT = 390, 844
 
 MAROON = (128, 0, 0)
 WHITE = (255, 255, 255)
+# The title bar's colour, around the caption's glyphs.
+TITLE_BAR = (0x2c, 0x46, 0x60)
+# A page without the game's protection: nothing but a long page to scroll and zoom.
+UNPROTECTED_PAGE = ("data:text/html,<!DOCTYPE html><meta name='viewport' content='width=device-width, "
+                    "initial-scale=1'><title>plain</title><body style='margin:0'>"
+                    "<div style='height:3000px;background:linear-gradient(red,blue)'></div>")
 
 
-def wait_for(condition, timeout=10.0):
+def wait_for(condition, timeout=30.0):
     """Asks again and again until the condition holds or the time is up."""
     deadline = time.monotonic() + timeout
     while True:
@@ -31,46 +33,20 @@ def wait_for(condition, timeout=10.0):
 
 
 class Phone:
-    """Chromium as a phone with the page loaded and the game started."""
+    """A browser as a phone, with a page loaded. An engine gives script(),
+    the fingers' events and screenshot_png(); density is its device pixels
+    per CSS pixel."""
 
-    def __init__(self, page):
-        self.profile = tempfile.mkdtemp(prefix="kriblo-phone-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        # As in the desktop tests: no sandbox as root, and nothing asked of
-        # the network; a resolver that finds no host keeps Chromium's own
-        # services off it.
-        for argument in ("--headless=new", "--no-sandbox", "--no-first-run", "--disable-background-networking",
-                         "--disable-component-update", "--disable-sync", "--host-resolver-rules=MAP * ~NOTFOUND",
-                         "--user-data-dir=" + self.profile):
-            options.add_argument(argument)
-        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
-            "width": WIDTH, "height": HEIGHT, "pixelRatio": DENSITY, "mobile": True, "touch": True}})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.get("file://" + page)
-        if not wait_for(lambda: self.title().startswith("Kriblo - Punktestand: ")):
-            raise RuntimeError("the game did not start: " + self.title())
+    density = 1
 
-    def close(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
-
-    def cdp(self, command, parameters=None):
-        return self.driver.execute_cdp_cmd(command, parameters or {})
-
-    def script(self, text):
-        return self.driver.execute_script(text)
+    def load(self, page, game=True):
+        """Loads the page and, for the game's, waits until it has started."""
+        self.navigate(page)
+        if game and not wait_for(lambda: (self.title() or "").startswith("Kriblo - Punktestand: ")):
+            raise RuntimeError("the game did not start: %r" % self.title())
 
     def title(self):
-        return self.driver.title
-
-    def turn(self, width, height):
-        """Turns the phone so that its viewport is that large."""
-        landscape = width > height
-        self.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": DENSITY, "mobile": True,
-            "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
-                                  "angle": 90 if landscape else 0}})
+        return self.script("return document.title;")
 
     def rect(self, element):
         """Where an element lies in the viewport, in CSS pixels."""
@@ -79,28 +55,14 @@ class Phone:
         return dict(zip(("left", "top", "width", "height"), box))
 
     def viewport(self):
-        """The viewport's size as the player sees it, and its zoom."""
+        """The viewport's size as the player sees it, its zoom and its scroll."""
         width, height, scale, x, y = self.script(
-            "const v = window.visualViewport; return [v.width, v.height, v.scale, window.scrollX, window.scrollY];")
+            "const v = window.visualViewport; return [document.documentElement.clientWidth,"
+            " document.documentElement.clientHeight, v.scale, window.scrollX, window.scrollY];")
         return {"width": width, "height": height, "scale": scale, "scrollX": x, "scrollY": y}
 
-    # A finger on the screen: real touch events, as a touch screen gives.
-    def touch_down(self, x, y, finger=0):
-        self.fingers = {finger: (x, y)}
-        self._dispatch("touchStart")
-
-    def touch_add(self, x, y, finger):
-        self.fingers[finger] = (x, y)
-        self._dispatch("touchStart")
-
-    def touch_move(self, x, y, finger=0):
-        self.fingers[finger] = (x, y)
-        self._dispatch("touchMove")
-
-    def touch_up(self):
-        self.fingers = {}
-        self._dispatch("touchEnd")
-
+    # A finger on the screen, as a touch screen gives it: touch_down,
+    # touch_add and touch_move keep it down, touch_up lifts every finger.
     def tap(self, x, y):
         self.touch_down(x, y)
         self.touch_up()
@@ -111,14 +73,23 @@ class Phone:
         for step in range(1, steps + 1):
             self.touch_move(x + dx * step / steps, y + dy * step / steps)
 
-    def _dispatch(self, kind):
-        points = [{"x": x, "y": y, "id": finger} for finger, (x, y) in self.fingers.items()]
-        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+    def pinch(self, x, y):
+        """Two fingers put down near (x, y) and spread apart sideways and
+        down, then lifted: the first finger goes 75 CSS pixels left."""
+        self.touch_down(x - 10, y)
+        self.touch_add(x + 10, y, 1)
+        for step in range(1, 6):
+            self.touch_move(x - 10 - 15 * step, y + 5 * step, 0)
+            self.touch_move(x + 10 + 15 * step, y + 5 * step, 1)
+        self.touch_up()
 
     def screenshot(self):
         """The screen's own pixels, as many as the phone's display has."""
-        shot = self.cdp("Page.captureScreenshot", {"format": "png"})
-        return Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+        return Image.open(io.BytesIO(self.screenshot_png())).convert("RGB")
+
+
+def png_of(base64_text):
+    return base64.b64decode(base64_text)
 
 
 class PlayArea:
@@ -128,10 +99,11 @@ class PlayArea:
     def __init__(self, phone, picture=None):
         box = phone.rect("picture")
         self.picture = picture or phone.screenshot()
-        self.left = round(box["left"] * DENSITY)
-        self.top = round(box["top"] * DENSITY)
-        self.width = round(box["width"] * DENSITY)
-        self.height = round(box["height"] * DENSITY)
+        density = phone.density
+        self.left = round(box["left"] * density)
+        self.top = round(box["top"] * density)
+        self.width = round(box["width"] * density)
+        self.height = round(box["height"] * density)
         self.scale = self.width / 400
 
     def pixel(self, x, y):
@@ -146,7 +118,9 @@ class PlayArea:
         """The middle of the maroon head, in the game's pixels, or None."""
         area = self.picture.crop((self.left, self.top, self.left + self.width, self.top + self.height))
         pixels = area.load()
-        found = [(x, y) for y in range(0, area.height, 2) for x in range(0, area.width, 2) if pixels[x, y] == MAROON]
+        step = max(1, int(self.scale))
+        found = [(x, y) for y in range(0, area.height, step) for x in range(0, area.width, step)
+                 if pixels[x, y] == MAROON]
         if not found:
             return None
         return (sum(x for x, _ in found) / len(found) / self.scale, sum(y for _, y in found) / len(found) / self.scale)

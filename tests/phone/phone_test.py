@@ -1,38 +1,118 @@
-"""The page on a phone: fitted to the screen with the game's own 400 x 400,
-steered by swipes, restarted by a tap, never scrolled or zoomed by them.
+"""The page on a phone: fitted to the screen with the game's own 400 x 400
+under a title bar that shows the score, steered by swipes anywhere, its
+finger's turns one per step, restarted by a tap only after a crash, never
+scrolled or zoomed. Played in each engine with its own touch events.
 
-    /usr/bin/python3 phone_test.py PAGE [unittest arguments]
+    /usr/bin/python3 phone_test.py PAGE chromium|firefox|webkit [unittest arguments]
 """
 
 import sys
 import time
 import unittest
 
-from phone import HEIGHT, MAROON, WIDTH, PlayArea, Phone, wait_for
+from phone import HEIGHT, MAROON, TITLE_BAR, UNPROTECTED_PAGE, WIDTH, PlayArea, wait_for
 
 PAGE = None
+ENGINE = None
+SERVER = None
+
+# What an engine cannot show here, by test, and why.
+LEFT_OUT = {
+    "firefox": {
+        "test_a_pinch_anywhere_neither_zooms_nor_scrolls":
+            "Marionette's touches reach the page as events only: Firefox neither zooms nor scrolls a page "
+            "without the game's protection on them, so a pinch proves nothing there",
+    },
+    "webkit": {
+        "test_the_play_area_is_centred_with_no_grip_on_small_phones":
+            "under Xorg, which keeps a core pointer, (any-pointer: fine) stays true in WebKit, so the page has "
+            "a mouse's grip; and MiniBrowser's window is no phone's size",
+        "test_the_whole_play_area_is_on_screen_upright_and_on_its_side":
+            "MiniBrowser's window cannot be given a phone's size or turned",
+    },
+}
+
+
+def make_phone():
+    if ENGINE == "chromium":
+        from chromium import ChromiumPhone
+        return ChromiumPhone()
+    if ENGINE == "firefox":
+        from firefox import FirefoxPhone
+        return FirefoxPhone()
+    from webkit import WebKitPhone
+    return WebKitPhone(SERVER)
 
 
 class PhoneTest(unittest.TestCase):
     def setUp(self):
-        self.phone = Phone(PAGE)
-        self.addCleanup(self.phone.close)
+        why = LEFT_OUT.get(ENGINE, {}).get(self._testMethodName)
+        if why:
+            self.skipTest(why)
+        self.phone = self.start(PAGE)
 
-    def centre(self):
-        """The middle of the play area, where a player's thumb goes, in CSS pixels."""
+    def start(self, page, game=True):
+        phone = make_phone()
+        self.addCleanup(phone.close)
+        phone.load(("file://" + page) if game else page, game)
+        return phone
+
+    def below_the_play_area(self):
+        """Where a thumb rests on a phone held upright: under the play area, in CSS pixels."""
         box = self.phone.rect("picture")
-        return box["left"] + box["width"] / 2, box["top"] + box["height"] / 2
+        viewport = self.phone.viewport()
+        return box["left"] + box["width"] / 2, (box["top"] + box["height"] + viewport["height"]) / 2
+
+    def head(self):
+        return PlayArea(self.phone).head()
 
     def assert_fits(self, width, height):
         area = self.phone.rect("play-area")
-        grip = self.phone.rect("grip")
+        bar = self.phone.rect("title-bar")
         self.assertGreaterEqual(area["width"], 300)
         self.assertAlmostEqual(area["width"], area["height"], delta=0.5)
-        for box in (area, grip):
+        for box in (area, bar):
             self.assertGreaterEqual(box["left"], 0)
             self.assertGreaterEqual(box["top"], 0)
             self.assertLessEqual(box["left"] + box["width"], width)
             self.assertLessEqual(box["top"] + box["height"], height)
+
+    def crash_at_once(self):
+        """Up while the snake heads down from its start reverses it onto its body."""
+        x, y = self.below_the_play_area()
+        self.phone.swipe(x, y, 0, -60)
+        self.phone.touch_up()
+        self.assertTrue(wait_for(lambda: PlayArea(self.phone).shows_crash_text()), "no crash")
+
+    def test_the_score_is_seen_as_text_above_the_play_area(self):
+        bar = self.phone.rect("title-bar")
+        area = self.phone.rect("picture")
+        viewport = self.phone.viewport()
+        self.assertEqual(self.phone.script("return document.getElementById('title-bar').textContent;"),
+                         self.phone.title())
+        self.assertRegex(self.phone.title(), r"^Kriblo - Punktestand: \d+$")
+        self.assertAlmostEqual(bar["top"] + bar["height"], area["top"], delta=0.5)
+        self.assertGreaterEqual(bar["top"], 0)
+        self.assertLessEqual(bar["left"] + bar["width"], viewport["width"])
+        # The caption's glyphs, light on the bar's dark colour.
+        shot = self.phone.screenshot()
+        d = self.phone.density
+        glyphs = sum(1 for y in range(int(bar["top"] * d), int((bar["top"] + bar["height"]) * d))
+                     for x in range(int(bar["left"] * d), int((bar["left"] + 150) * d))
+                     if sum(shot.getpixel((x, y))) > sum(TITLE_BAR) + 200)
+        self.assertGreater(glyphs, 50, "no caption to be seen")
+
+    def test_the_play_area_is_centred_with_no_grip_on_small_phones(self):
+        for width, height in ((320, 568), (WIDTH, HEIGHT)):
+            with self.subTest("%d x %d" % (width, height)):
+                self.phone.turn(width, height)
+                self.assertTrue(wait_for(lambda: self.phone.rect("play-area")["width"] == width - 16),
+                                self.phone.rect("play-area"))
+                area = self.phone.rect("play-area")
+                self.assertEqual(area["left"], 8)
+                self.assertAlmostEqual(area["top"] + area["height"] / 2, height / 2, delta=1)
+                self.assertEqual(self.phone.rect("grip")["width"], 0, "a grip on a touch screen")
+                self.assert_fits(width, height)
 
     def test_the_whole_play_area_is_on_screen_upright_and_on_its_side(self):
         self.assert_fits(WIDTH, HEIGHT)
@@ -46,80 +126,125 @@ class PhoneTest(unittest.TestCase):
     def test_the_fitted_picture_has_a_pixel_for_each_of_the_screens(self):
         box = self.phone.rect("picture")
         size = self.phone.script("const c = document.getElementById('picture'); return [c.width, c.height];")
-        self.assertEqual(size, [round(box["width"] * 3), round(box["height"] * 3)])
+        d = self.phone.density
+        self.assertEqual(size, [round(box["width"] * d), round(box["height"] * d)])
 
     def test_left_alone_the_snake_crashes_with_its_head_cut_by_the_bottom_edge(self):
-        x, y = self.centre()
-        self.phone.tap(x, y)
-        crashed = wait_for(lambda: PlayArea(self.phone).bottom_row(150) == MAROON, 20)
+        crashed = wait_for(lambda: PlayArea(self.phone).bottom_row(150) == MAROON, 60)
         self.assertTrue(crashed, "the head never reached the bottom edge")
         area = PlayArea(self.phone)
         self.assertTrue(area.shows_crash_text())
         # Segment 2, 10 of the game's pixels above the crashed head.
         self.assertEqual(area.pixel(150, 390), (0, 0, 0))
 
-    def test_swipes_steer_each_way_before_the_finger_lifts(self):
-        x, y = self.centre()
-        self.phone.tap(x, y)
-        for name, (dx, dy) in (("right", (60, 0)), ("down", (0, 60)), ("left", (-60, 0)), ("up", (0, -60))):
+    def test_swipes_below_the_play_area_steer_each_way_before_the_finger_lifts(self):
+        x, y = self.below_the_play_area()
+        for name, (dx, dy) in (("right", (60, 0)), ("up", (0, -60)), ("left", (-60, 0)), ("down", (0, 60))):
             with self.subTest(name):
-                before = wait_for(lambda: PlayArea(self.phone).head())
+                before = wait_for(self.head)
                 self.phone.swipe(x, y, dx, dy)
 
                 def moved_that_way():
-                    now = PlayArea(self.phone).head()
+                    now = self.head()
                     return now and (now[0] - before[0]) * dx + (now[1] - before[1]) * dy >= 20 * 60
 
-                self.assertTrue(wait_for(moved_that_way, 5), "the snake did not turn while the finger was down")
+                self.assertTrue(wait_for(moved_that_way), "the snake did not turn while the finger was down")
                 self.phone.touch_up()
 
-    def test_a_tap_starts_a_new_game_after_a_crash(self):
-        x, y = self.centre()
-        # Left before the first step reverses onto the body: a crash at once.
-        self.phone.tap(x, y)
-        self.phone.swipe(x, y, -60, 0)
+    def test_a_short_flick_while_running_is_no_restart(self):
+        # Left alone the snake runs down from (150, 100); a restart would
+        # bring its head back up to (150, 110).
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= 180), "the snake did not run")
+        before = self.head()[1]
+        x, y = self.below_the_play_area()
+        self.phone.touch_down(x, y)
+        self.phone.touch_move(x + 5, y + 6)
         self.phone.touch_up()
-        self.assertTrue(wait_for(lambda: PlayArea(self.phone).shows_crash_text(), 5))
+        seen = []
 
-        self.phone.tap(x, y)
-        fresh = wait_for(lambda: PlayArea(self.phone).pixel(150, 110) == MAROON, 5)
-        self.assertTrue(fresh, "no new snake after the tap")
+        def further_down():
+            head = self.head()
+            if head:
+                seen.append(head[1])
+            return head and head[1] >= before + 30
+
+        self.assertTrue(wait_for(further_down), "the snake stopped")
+        self.assertGreaterEqual(min(seen), before - 1, "the flick started a new game")
+
+    def test_an_l_shaped_swipe_within_one_step_turns_twice(self):
+        x, y = self.below_the_play_area()
+        # Right, and on until the snake has turned its body off the start's line.
+        self.phone.swipe(x, y, 60, 0)
+        self.phone.touch_up()
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[0] >= 190), "the snake did not turn right")
+        before = self.head()
+        # Up, then left, both legs within a few milliseconds, far within a
+        # step at the first speed: the left alone would reverse the snake
+        # into its body.
+        took = self.phone.swipe_path([(x, y), (x, y - 40), (x - 40, y - 40)])
+        print("the L's legs within %.1f ms" % (took * 1000), file=sys.stderr)
+        self.assertLess(took, 0.1, "the legs took longer than a third of a step")
+
+        def went_up_then_left():
+            head = self.head()
+            return head and head[1] <= before[1] - 5 and head[0] <= before[0] - 25
+
+        self.assertTrue(wait_for(went_up_then_left), "the snake did not turn up and then left")
         self.assertFalse(PlayArea(self.phone).shows_crash_text())
 
-    def test_gestures_on_the_play_area_neither_scroll_nor_zoom_the_page(self):
-        # A page long enough to scroll, as a page around the game may be.
+    def test_a_tap_after_a_crash_restarts(self):
+        self.crash_at_once()
+        x, y = self.below_the_play_area()
+        self.phone.tap(x, y)
+        fresh = wait_for(lambda: not PlayArea(self.phone).shows_crash_text())
+        self.assertTrue(fresh, "no new game after the tap")
+        self.assertTrue(wait_for(self.head), "no new snake after the tap")
+
+    def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
+        # The same pinch first zooms a page without the game's protection,
+        # in a browser of its own.
+        plain = self.start(UNPROTECTED_PAGE, game=False)
+        plain.pinch(WIDTH / 2 - 20, 300)
+        self.assertTrue(wait_for(lambda: plain.viewport()["scale"] > 1.01, 10),
+                        "the pinch does not zoom a page here, so it proves nothing")
+        # A fresh game, its snake running down from the start.
+        self.phone.load("file://" + PAGE)
+
+        # While the snake runs down at x = 150, on the play area and below
+        # it: one of the pinch's fingers goes 75 to the left, which as a
+        # swipe would turn the snake.
+        start = wait_for(self.head)
+        area = self.phone.rect("picture")
+        self.phone.pinch(area["left"] + area["width"] / 2, area["top"] + area["height"] / 2)
+        x, y = self.below_the_play_area()
+        self.phone.pinch(x, y)
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= start[1] + 30), "the snake stopped")
+        self.assertAlmostEqual(self.head()[0], 150, delta=2, msg="the pinch turned the snake")
+        # A page long enough to scroll, as a page around the game may be,
+        # swiped up and down and pinched again.
         self.phone.script("const tall = document.createElement('div'); tall.style.height = '3000px';"
                           "document.body.appendChild(tall);")
-        x, y = self.centre()
-        self.phone.tap(x, y)
         for dy in (-150, 150, -150):
             self.phone.swipe(x, y, 0, dy)
             self.phone.touch_up()
-        # A pinch: two fingers spread apart.
-        self.phone.touch_down(x - 20, y - 20)
-        self.phone.touch_add(x + 20, y + 20, 1)
-        for step in range(1, 6):
-            self.phone.touch_move(x - 20 - 15 * step, y - 20 - 15 * step, 0)
-            self.phone.touch_move(x + 20 + 15 * step, y + 20 + 15 * step, 1)
-        self.phone.touch_up()
-        time.sleep(0.5)
+        self.phone.pinch(x, y)
 
         viewport = self.phone.viewport()
         self.assertEqual((viewport["scrollX"], viewport["scrollY"]), (0, 0))
         self.assertEqual(viewport["scale"], 1)
 
-    def test_the_grip_resizes_the_play_area_by_touch(self):
-        before = self.phone.rect("play-area")
-        grip = self.phone.rect("grip")
-        self.assertGreaterEqual(min(grip["width"], grip["height"]), 40)
-        x, y = grip["left"] + grip["width"] / 2, grip["top"] + grip["height"] / 2
-        self.phone.swipe(x, y, -100, -60, steps=8)
-        self.phone.touch_up()
-        after = self.phone.rect("play-area")
-        self.assertAlmostEqual(after["width"], before["width"] - 100, delta=1)
-        self.assertAlmostEqual(after["height"], before["height"] - 60, delta=1)
-
 
 if __name__ == "__main__":
-    PAGE = sys.argv[1]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+    PAGE, ENGINE = sys.argv[1], sys.argv[2]
+    if ENGINE == "webkit":
+        from webkit import TouchScreenServer, why_not_here
+        if why_not_here():
+            print("Skipped:", why_not_here())
+            sys.exit(77)
+        SERVER = TouchScreenServer()
+    try:
+        result = unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2, exit=False).result
+    finally:
+        if SERVER:
+            SERVER.close()
+    sys.exit(0 if result.wasSuccessful() else 1)

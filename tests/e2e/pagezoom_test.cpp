@@ -1,0 +1,53 @@
+#include "kriblowindow.h"
+#include "qtprinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The page in Chromium in a window that holds the play area at 100 % but
+// not where it was put once zoomed in.
+class ZoomedInPageTest : public ::testing::TestWithParam<ProgramUnderTest>
+{
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ZoomedInPageTest,
+                         ::testing::ValuesIn(pageIn(Browser::Chromium, "PageInASmallWindow", "1", QSize(1100, 1000))),
+                         ::testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ZoomedInPageTest);
+
+// Zoomed to 200 %, the play area centred at 100 % would reach far past
+// the window's lower-right corner; it moves back into view, as a window
+// manager keeps a window on a shrunken desktop, still the game's 400 x 400
+// in 800 x 800 of the screen's pixels, with its walls where the game puts
+// them.
+TEST_P(ZoomedInPageTest, AtTwoHundredPercentThePlayAreaComesBackIntoView)
+{
+    KribloWindow game(GetParam(), "1100x1000x24");
+    ASSERT_NE(game.window(), 0u) << "the page's window did not appear";
+    ASSERT_EQ(game.clientArea(), QRect(350, 300, 400, 400));
+
+    // 110, 125, 150, 175 and 200 %.
+    for (int press = 0; press < 5; ++press)
+        game.key("ctrl+plus");
+    const QRect window = game.windowArea();
+    const auto backInView = [&] {
+        return game.findPlayArea(1s) && game.clientArea().size() == QSize(800, 800)
+               && window.contains(game.clientArea());
+    };
+    ASSERT_TRUE(waitFor(backInView, 30s)) << game.clientArea().x() << ", " << game.clientArea().y() << " "
+                                          << game.clientArea().width() << " x " << game.clientArea().height();
+
+    game.key("space");
+    const auto headCutByTheBottom = [](const QImage &image) {
+        return image.height() == 800 && image.pixelColor(301, 799) == Maroon;
+    };
+    const QImage crash = game.waitForScreen(headCutByTheBottom, 30s);
+    ASSERT_TRUE(headCutByTheBottom(crash)) << "no crash into the bottom wall at y = 400";
+    // Segment 2, 10 of the game's pixels above the crashed head.
+    EXPECT_EQ(crash.pixelColor(301, 781), Qt::black);
+}
