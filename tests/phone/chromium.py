@@ -110,4 +110,4 @@ class ChromiumPhone(Phone):
         return took
 
     def screenshot_png(self):
-        return png_of(self.cdp("Page.captureScreenshot", {"format": "png"})["data"])
+        return png_of(self.cdp("Page.captureScreenshot", {"format": "png", "optimizeForSpeed": True})["data"])

@@ -118,7 +118,8 @@ class PlayArea:
         """The middle of the maroon head, in the game's pixels, or None."""
         area = self.picture.crop((self.left, self.top, self.left + self.width, self.top + self.height))
         pixels = area.load()
-        step = max(1, int(self.scale))
+        # Every third of the game's pixels finds the 11 across of a head.
+        step = max(1, int(3 * self.scale))
         found = [(x, y) for y in range(0, area.height, step) for x in range(0, area.width, step)
                  if pixels[x, y] == MAROON]
         if not found:

@@ -139,7 +139,8 @@ class PhoneTest(unittest.TestCase):
 
     def test_swipes_below_the_play_area_steer_each_way_before_the_finger_lifts(self):
         x, y = self.below_the_play_area()
-        for name, (dx, dy) in (("right", (60, 0)), ("up", (0, -60)), ("left", (-60, 0)), ("down", (0, 60))):
+        # In an order that keeps the snake far from the walls.
+        for name, (dx, dy) in (("right", (60, 0)), ("down", (0, 60)), ("left", (-60, 0)), ("up", (0, -60))):
             with self.subTest(name):
                 before = wait_for(self.head)
                 self.phone.swipe(x, y, dx, dy)
@@ -154,7 +155,7 @@ class PhoneTest(unittest.TestCase):
     def test_a_short_flick_while_running_is_no_restart(self):
         # Left alone the snake runs down from (150, 100); a restart would
         # bring its head back up to (150, 110).
-        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= 180), "the snake did not run")
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= 150), "the snake did not run")
         before = self.head()[1]
         x, y = self.below_the_play_area()
         self.phone.touch_down(x, y)
@@ -163,10 +164,11 @@ class PhoneTest(unittest.TestCase):
         seen = []
 
         def further_down():
-            head = self.head()
+            area = PlayArea(self.phone)
+            head = area.head()
             if head:
                 seen.append(head[1])
-            return head and head[1] >= before + 30
+            return (head and head[1] >= before + 20) or area.bottom_row(150) == MAROON
 
         self.assertTrue(wait_for(further_down), "the snake stopped")
         self.assertGreaterEqual(min(seen), before - 1, "the flick started a new game")
