@@ -109,11 +109,14 @@ class PhoneTest(unittest.TestCase):
         for width, height in ((320, 568), (WIDTH, HEIGHT)):
             with self.subTest("%d x %d" % (width, height)):
                 self.phone.turn(width, height)
-                self.assertTrue(wait_for(lambda: self.phone.rect("play-area")["width"] == width - 16),
-                                self.phone.rect("play-area"))
+                # The viewport, which a browser's own frame may make a little smaller than the window.
+                self.assertTrue(wait_for(lambda: self.phone.rect("play-area")["width"]
+                                         == self.phone.viewport()["width"] - 16), self.phone.rect("play-area"))
                 area = self.phone.rect("play-area")
+                viewport = self.phone.viewport()
+                self.assertLessEqual(viewport["width"], width)
                 self.assertEqual(area["left"], 8)
-                self.assertAlmostEqual(area["top"] + area["height"] / 2, height / 2, delta=1)
+                self.assertAlmostEqual(area["top"] + area["height"] / 2, viewport["height"] / 2, delta=1)
                 self.assertEqual(self.phone.rect("grip")["width"], 0, "a grip on a touch screen")
                 self.assert_fits(width, height)
 
