@@ -29,12 +29,16 @@ TEST_P(ZoomedInPageTest, AtTwoHundredPercentThePlayAreaComesBackIntoView)
 {
     KribloWindow game(GetParam(), "1100x1000x24");
     ASSERT_NE(game.window(), 0u) << "the page's window did not appear";
-    ASSERT_EQ(game.clientArea(), QRect(350, 300, 400, 400));
+    const QRect window = game.windowArea();
+    const QRect centred = game.clientArea();
+    ASSERT_EQ(centred.size(), QSize(400, 400));
+    // Left where it was put, its corner would lie twice as far from the
+    // window's, and the play area beyond the window's edge.
+    ASSERT_FALSE(window.contains(QRect(centred.topLeft() * 2 - window.topLeft(), QSize(800, 800))));
 
     // 110, 125, 150, 175 and 200 %.
     for (int press = 0; press < 5; ++press)
         game.key("ctrl+plus");
-    const QRect window = game.windowArea();
     const auto backInView = [&] {
         return game.findPlayArea(1s) && game.clientArea().size() == QSize(800, 800)
                && window.contains(game.clientArea());
