@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,10 @@ void check(bool failed)
     throw std::runtime_error(text);
 }
 
+// The fingers of the event the page's script is handing over, one
+// kribloFinger call each, until kribloTouched sends them on.
+TouchEvent handedOver;
+
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double height, int pixelWidth,
@@ -32,6 +37,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double 
 {
     if (listeningPage)
         listeningPage->reportResize({width, height, pixelWidth, pixelHeight, ratio});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloFinger(double identifier, double x, double y, int changed)
+{
+    handedOver.fingers.push_back({long(identifier), x, y, changed != 0});
+}
+
+// The phase as TouchEvent::Phase counts them, from 0.
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloTouched(int phase, double milliseconds)
+{
+    TouchEvent event = std::move(handedOver);
+    handedOver = {};
+    event.phase = static_cast<TouchEvent::Phase>(phase);
+    event.milliseconds = milliseconds;
+    if (listeningPage)
+        listeningPage->reportTouch(event);
 }
 
 // The size in CSS pixels and in device pixels as the browser lays it out,
@@ -72,6 +93,65 @@ EM_JS(bool, observePlayArea, (), {
             observer.observe(picture);
         }
         watchRatio();
+    });
+});
+
+// Fingers anywhere on the page but on the grip, which stops its own. A
+// browser that gives a finger's pointer events is followed by those:
+// Chromium and Firefox hand the page one touchmove a frame, and a finger's
+// places in between, such as the corner of a quick L, are kept only in the
+// pointer event's coalesced events. WebKit gives a finger touch events
+// alone, and is followed by those.
+EM_JS(bool, followFingers, (), {
+    return Module.kribloPageCall(function() {
+        const send = function(phase, fingers, time) {
+            for (const finger of fingers)
+                _kribloFinger(finger.id, finger.x, finger.y, finger.changed);
+            _kribloTouched(phase, time);
+        };
+        const phases = {
+            pointerdown : 0, pointermove : 1, pointerup : 2, pointercancel : 3,
+            touchstart : 0, touchmove : 1, touchend : 2, touchcancel : 3
+        };
+        // The fingers down, by pointer, and where each is.
+        const pointers = new Map();
+        let byPointers = false;
+        for (const type of [ 'pointerdown', 'pointermove', 'pointerup', 'pointercancel' ]) {
+            document.addEventListener(type, function(event) {
+                if (event.pointerType != 'touch')
+                    return;
+                byPointers = true;
+                const coalesced = type == 'pointermove' && event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+                for (const at of coalesced.length ? coalesced : [event]) {
+                    pointers.set(event.pointerId, at);
+                    const fingers = [];
+                    pointers.forEach(function(where, id) {
+                        fingers.push({id : id, x : where.clientX, y : where.clientY, changed : id == event.pointerId});
+                    });
+                    send(phases[type], fingers, at.timeStamp);
+                }
+                if (type == 'pointerup' || type == 'pointercancel')
+                    pointers.delete(event.pointerId);
+            });
+        }
+        // A lifted finger is listed with the event that lifts it.
+        for (const type of [ 'touchstart', 'touchmove', 'touchend', 'touchcancel' ]) {
+            document.addEventListener(type, function(event) {
+                if (byPointers)
+                    return;
+                const fingers = [];
+                for (const touch of event.touches)
+                    fingers.push({id : touch.identifier, x : touch.clientX, y : touch.clientY, changed : false});
+                for (const touch of event.changedTouches) {
+                    const listed = fingers.find(function(finger) { return finger.id == touch.identifier; });
+                    if (listed)
+                        listed.changed = true;
+                    else
+                        fingers.push({id : touch.identifier, x : touch.clientX, y : touch.clientY, changed : true});
+                }
+                send(phases[type], fingers, event.timeStamp);
+            });
+        }
     });
 });
 
@@ -166,11 +246,7 @@ void BrowserPage::listen(Listeners listeners)
     listeningPage = this;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKeyDown);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onViewportResize);
-    // In the bubbling phase, so that the grip keeps its own touches.
-    emscripten_set_touchstart_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
-    emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
-    emscripten_set_touchend_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
-    emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onTouch);
+    check(followFingers());
     check(observePlayArea());
 }
 
@@ -190,36 +266,12 @@ EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page
     return EM_FALSE;
 }
 
-// The page's touch-action keeps the browser from scrolling, zooming and
-// selecting under a finger; a listener on the whole document may not hold
-// the browser back itself, as browsers make it passive.
-EM_BOOL BrowserPage::onTouch(int eventType, const EmscriptenTouchEvent *event, void *page)
+// The page's touch-action and its own listener keep the browser from
+// scrolling, zooming and selecting under a finger.
+void BrowserPage::reportTouch(const TouchEvent &event) const
 {
-    const auto &touched = static_cast<BrowserPage *>(page)->m_listeners.touched;
-    if (!touched)
-        return EM_FALSE;
-    TouchEvent touches;
-    switch (eventType) {
-    case EMSCRIPTEN_EVENT_TOUCHSTART:
-        touches.phase = TouchEvent::Phase::Start;
-        break;
-    case EMSCRIPTEN_EVENT_TOUCHMOVE:
-        touches.phase = TouchEvent::Phase::Move;
-        break;
-    case EMSCRIPTEN_EVENT_TOUCHEND:
-        touches.phase = TouchEvent::Phase::End;
-        break;
-    default:
-        touches.phase = TouchEvent::Phase::Cancel;
-        break;
-    }
-    for (int i = 0; i < event->numTouches; ++i) {
-        const EmscriptenTouchPoint &touch = event->touches[i];
-        touches.fingers.push_back({touch.identifier, double(touch.clientX), double(touch.clientY), bool(touch.isChanged)});
-    }
-    touches.milliseconds = event->timestamp;
-    touched(touches);
-    return EM_FALSE;
+    if (m_listeners.touched)
+        m_listeners.touched(event);
 }
 
 void BrowserPage::reportResize(const PlayAreaSize &size) const

@@ -6,8 +6,8 @@
 
 // The page the game is played in: the play area, a <canvas> in a box the
 // player resizes by its grip, under a title bar; the page's title, and the
-// browser's keys, touches, timers and text. Its JavaScript side is the few lines in each
-// call here.
+// browser's keys, fingers, timers and text. Its JavaScript side is the few
+// lines in each call here.
 class BrowserPage : public Page
 {
 public:
@@ -26,13 +26,13 @@ public:
     TextImage drawText(const std::string &text, double scale) override;
     void alert(const std::string &message) override;
 
-    // Where the page's resize observer reports to.
+    // Where the page's resize observer and its fingers report to.
     void reportResize(const PlayAreaSize &size) const;
+    void reportTouch(const TouchEvent &event) const;
 
 private:
     static EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page);
     static EM_BOOL onViewportResize(int, const EmscriptenUiEvent *, void *page);
-    static EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent *event, void *page);
     static void onTick(void *page);
     static EM_BOOL onFrame(double time, void *page);
 

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-// A touch event as the browser gives it: every finger it lists, by the
-// browser's identifier, where each is in the page's CSS pixels, and which
-// of them this event is about; and when, in milliseconds. A lifted
-// finger is listed with the event that lifts it.
+// Fingers on the page, as the browser's touch events or a finger's pointer
+// events tell of them: every finger down, by the browser's identifier,
+// where each is in the page's CSS pixels, and which of them this event is
+// about; and when, in milliseconds. A lifted finger is listed with the
+// event that lifts it.
 struct TouchEvent
 {
     enum class Phase { Start, Move, End, Cancel };

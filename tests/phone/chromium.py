@@ -77,37 +77,29 @@ class ChromiumPhone(Phone):
 
     def swipe_path(self, points):
         """One finger down at the first point, moved through the others and
-        lifted; answers the seconds from sending the first move to the last
-        having reached the page. The events go straight to the page's
-        DevTools socket, one after the other without waiting, not through
-        ChromeDriver, which takes tens of milliseconds a command: a quick
-        thumb's moves follow each other within milliseconds."""
+        lifted, as a quick thumb does it; answers the seconds from sending
+        the first move to sending the last. The events go straight to the
+        page's DevTools socket, each sent without waiting for the one before
+        to be answered, not through ChromeDriver, which takes tens of
+        milliseconds a command."""
         address = self.driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
         with urllib.request.urlopen("http://%s/json" % address) as answer:
             target = next(t for t in json.load(answer) if t["type"] == "page")
         socket = websocket.create_connection(target["webSocketDebuggerUrl"], suppress_origin=True)
-
-        def send(number, kind, touches):
-            socket.send(json.dumps({"id": number, "method": "Input.dispatchTouchEvent", "params": {
-                "type": kind, "touchPoints": [{"x": x, "y": y, "id": 0} for x, y in touches]}}))
-
+        kinds = ["touchStart"] + ["touchMove"] * (len(points) - 1) + ["touchEnd"]
+        sent = []
         try:
-            send(1, "touchStart", points[:1])
-            while json.loads(socket.recv()).get("id") != 1:
-                pass
-            started = time.monotonic()
-            for number, point in enumerate(points[1:], 2):
-                send(number, "touchMove", [point])
-            while json.loads(socket.recv()).get("id") != len(points):
-                pass
-            took = time.monotonic() - started
-            send(0, "touchEnd", [])
-            while json.loads(socket.recv()).get("id") != 0:
+            for number, (kind, point) in enumerate(zip(kinds, points + [None]), 1):
+                touches = [{"x": point[0], "y": point[1], "id": 0}] if point else []
+                socket.send(json.dumps({"id": number, "method": "Input.dispatchTouchEvent",
+                                        "params": {"type": kind, "touchPoints": touches}}))
+                sent.append(time.monotonic())
+            while json.loads(socket.recv()).get("id") != len(kinds):
                 pass
         finally:
             socket.close()
         self.fingers = {}
-        return took
+        return sent[-2] - sent[1] if len(points) > 1 else 0.0
 
     def screenshot_png(self):
         return png_of(self.cdp("Page.captureScreenshot", {"format": "png", "optimizeForSpeed": True})["data"])

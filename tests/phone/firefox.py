@@ -95,8 +95,8 @@ class FirefoxPhone(Phone):
 
     def swipe_path(self, points):
         """One finger down at the first point, moved through the others and
-        lifted, in one command, so that the moves follow each other within
-        milliseconds; answers the seconds the command took."""
+        lifted, in one command, as quick as Marionette goes; answers the
+        seconds the command took, the most the moves can have taken."""
         self.touch_up()
         started = time.monotonic()
         self._act(0, [_move(*points[0]), {"type": "pointerDown", "button": 0}] + [_move(*p) for p in points[1:]]

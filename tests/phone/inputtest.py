@@ -56,13 +56,23 @@ class TouchScreen:
     def touch(self, kind, finger, x, y):
         """One finger's begin, update or end at (x, y) in screen pixels;
         returns once the server has handled it."""
-        event = Touch(Header(ctypes.sizeof(Touch), TOUCH), finger, kind)
-        event.valuators.mask[0] = 0b11
-        event.valuators.valuators[0] = x * AXIS_MAX / (self.width - 1)
-        event.valuators.valuators[1] = y * AXIS_MAX / (self.height - 1)
-        self.sock.sendall(bytes(event))
+        self.touches([(kind, finger, x, y)])
+
+    def touches(self, events):
+        """(kind, finger, x, y) after (kind, finger, x, y), each sent without
+        waiting for the one before, as a quick finger makes them; answers
+        when each was sent, and returns once the server has handled them all."""
+        sent = []
+        for kind, finger, x, y in events:
+            event = Touch(Header(ctypes.sizeof(Touch), TOUCH), finger, kind)
+            event.valuators.mask[0] = 0b11
+            event.valuators.valuators[0] = x * AXIS_MAX / (self.width - 1)
+            event.valuators.valuators[1] = y * AXIS_MAX / (self.height - 1)
+            self.sock.sendall(bytes(event))
+            sent.append(time.monotonic())
         self.sock.sendall(bytes(Header(ctypes.sizeof(Header), WAIT_FOR_SYNC)))
         self._answer()
+        return sent
 
     def _answer(self):
         header = self.sock.recv(ctypes.sizeof(Header))

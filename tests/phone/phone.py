@@ -62,10 +62,12 @@ class Phone:
         return {"width": width, "height": height, "scale": scale, "scrollX": x, "scrollY": y}
 
     # A finger on the screen, as a touch screen gives it: touch_down,
-    # touch_add and touch_move keep it down, touch_up lifts every finger.
+    # touch_add and touch_move keep it down, touch_up lifts every finger;
+    # swipe_path is a finger's whole way at once, as quick as the engine
+    # lets it go.
     def tap(self, x, y):
-        self.touch_down(x, y)
-        self.touch_up()
+        """Lifted as soon as it touched, as a tap must be within 300 ms however busy the machine."""
+        self.swipe_path([(x, y)])
 
     def swipe(self, x, y, dx, dy, steps=4):
         """A finger put down and moved, still down at the end."""

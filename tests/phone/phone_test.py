@@ -108,12 +108,19 @@ class PhoneTest(unittest.TestCase):
     def test_the_play_area_is_centred_with_no_grip_on_small_phones(self):
         for width, height in ((320, 568), (WIDTH, HEIGHT)):
             with self.subTest("%d x %d" % (width, height)):
+                was = self.phone.viewport()["width"]
                 self.phone.turn(width, height)
-                # The viewport, which a browser's own frame may make a little smaller than the window.
-                self.assertTrue(wait_for(lambda: self.phone.rect("play-area")["width"]
-                                         == self.phone.viewport()["width"] - 16), self.phone.rect("play-area"))
-                area = self.phone.rect("play-area")
-                viewport = self.phone.viewport()
+
+                # The new viewport, which a browser's own frame may make a
+                # little smaller than the window, and the play area fitted to it.
+                def fitted():
+                    viewport = self.phone.viewport()
+                    area = self.phone.rect("play-area")
+                    return viewport["width"] != was and area["width"] == viewport["width"] - 16 and (viewport, area)
+
+                seen = wait_for(fitted)
+                self.assertTrue(seen, "not fitted to the new viewport: %r" % self.phone.rect("play-area"))
+                viewport, area = seen
                 self.assertLessEqual(viewport["width"], width)
                 self.assertEqual(area["left"], 8)
                 self.assertAlmostEqual(area["top"] + area["height"] / 2, viewport["height"] / 2, delta=1)
@@ -122,11 +129,15 @@ class PhoneTest(unittest.TestCase):
 
     def test_the_whole_play_area_is_on_screen_upright_and_on_its_side(self):
         self.assert_fits(WIDTH, HEIGHT)
+        # Each fit ends where the one before could not: upright, the play
+        # area reaches below 390; on its side, right of 390.
         self.phone.turn(HEIGHT, WIDTH)
-        wait_for(lambda: self.phone.rect("play-area")["top"] + self.phone.rect("play-area")["height"] <= WIDTH)
+        self.assertTrue(wait_for(lambda: sum(self.phone.rect("play-area")[k] for k in ("top", "height")) <= WIDTH),
+                        "not fitted on its side")
         self.assert_fits(HEIGHT, WIDTH)
         self.phone.turn(WIDTH, HEIGHT)
-        wait_for(lambda: self.phone.rect("play-area")["left"] + self.phone.rect("play-area")["width"] <= WIDTH)
+        self.assertTrue(wait_for(lambda: sum(self.phone.rect("play-area")[k] for k in ("left", "width")) <= WIDTH),
+                        "not fitted upright")
         self.assert_fits(WIDTH, HEIGHT)
 
     def test_the_fitted_picture_has_a_pixel_for_each_of_the_screens(self):
@@ -164,9 +175,8 @@ class PhoneTest(unittest.TestCase):
         self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= 150), "the snake did not run")
         before = self.head()[1]
         x, y = self.below_the_play_area()
-        self.phone.touch_down(x, y)
-        self.phone.touch_move(x + 5, y + 6)
-        self.phone.touch_up()
+        # Quick, as a tap would be: only the game's rule keeps it from restarting.
+        self.phone.swipe_path([(x, y), (x + 5, y + 6)])
         seen = []
 
         def further_down():
@@ -185,13 +195,11 @@ class PhoneTest(unittest.TestCase):
         self.phone.swipe(x, y, 60, 0)
         self.phone.touch_up()
         self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[0] >= 190), "the snake did not turn right")
-        before = self.head()
-        # Up, then left, both legs within a few milliseconds, far within a
-        # step at the first speed: the left alone would reverse the snake
-        # into its body.
+        before = wait_for(self.head)
+        # Up, then left, both legs sent within 10 ms, far within a step of
+        # 295 ms: the left alone would reverse the snake into its body.
         took = self.phone.swipe_path([(x, y), (x, y - 40), (x - 40, y - 40)])
-        print("the L's legs within %.1f ms" % (took * 1000), file=sys.stderr)
-        self.assertLess(took, 0.1, "the legs took longer than a third of a step")
+        self.assertLess(took, 0.010, "the legs were not sent within 10 ms")
 
         def went_up_then_left():
             head = self.head()
@@ -204,16 +212,22 @@ class PhoneTest(unittest.TestCase):
         self.crash_at_once()
         x, y = self.below_the_play_area()
         self.phone.tap(x, y)
-        fresh = wait_for(lambda: not PlayArea(self.phone).shows_crash_text())
+
+        # Only a new game clears the crash text; its snake then runs on.
+        def new_snake():
+            area = PlayArea(self.phone)
+            return not area.shows_crash_text() and area.head()
+
+        fresh = wait_for(new_snake)
         self.assertTrue(fresh, "no new game after the tap")
-        self.assertTrue(wait_for(self.head), "no new snake after the tap")
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= fresh[1] + 20), "the new game does not run")
 
     def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
         # The same pinch first zooms a page without the game's protection,
         # in a browser of its own.
         plain = self.start(UNPROTECTED_PAGE, game=False)
         plain.pinch(WIDTH / 2 - 20, 300)
-        self.assertTrue(wait_for(lambda: plain.viewport()["scale"] > 1.01, 10),
+        self.assertTrue(wait_for(lambda: plain.viewport()["scale"] > 1.01),
                         "the pinch does not zoom a page here, so it proves nothing")
         # A fresh game, its snake running down from the start.
         self.phone.load("file://" + PAGE)
@@ -237,6 +251,8 @@ class PhoneTest(unittest.TestCase):
             self.phone.touch_up()
         self.phone.pinch(x, y)
 
+        # Time for a zoom or a scroll that would follow.
+        time.sleep(1)
         viewport = self.phone.viewport()
         self.assertEqual((viewport["scrollX"], viewport["scrollY"]), (0, 0))
         self.assertEqual(viewport["scale"], 1)

@@ -8,7 +8,6 @@ per server start, so one server serves a whole run of the tests."""
 import os
 import subprocess
 import tempfile
-import time
 
 from selenium import webdriver
 
@@ -136,16 +135,14 @@ class WebKitPhone(Phone):
 
     def swipe_path(self, points):
         """One finger down at the first point, moved through the others and
-        lifted; answers the seconds from the first to the last, each of
-        which the server has handled when its call returns."""
+        lifted, each sent without waiting for the one before, as a quick
+        thumb does it; answers the seconds from sending the first move to
+        sending the last."""
         self.touch_up()
-        started = time.monotonic()
-        self.touch_down(*points[0])
-        for point in points[1:]:
-            self.touch_move(*point)
-        took = time.monotonic() - started
-        self.touch_up()
-        return took
+        kinds = [TOUCH_BEGIN] + [TOUCH_UPDATE] * (len(points) - 1) + [TOUCH_END]
+        sent = self.screen.touches([(kind, 0, self.corner[0] + x, self.corner[1] + y)
+                                    for kind, (x, y) in zip(kinds, points + points[-1:])])
+        return sent[-2] - sent[1] if len(points) > 1 else 0.0
 
     def _touch(self, kind, finger, x, y):
         self.screen.touch(kind, finger, self.corner[0] + x, self.corner[1] + y)
