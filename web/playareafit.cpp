@@ -16,7 +16,8 @@ double centred(int start, int length, double size, double before, double after)
     return start + std::max(before, std::min(std::floor((length - size) / 2), length - size - after));
 }
 
-// Along one axis: where it was, or as near as lies wholly in view.
+// Along one axis: where it was, or as near as lies wholly in view, with
+// what lies after it (the grip) too where there is room for that.
 double inView(int start, int length, double placed, double size, double before, double after)
 {
     return std::clamp(placed, start + before, std::max(start + before, start + length - size - after));
@@ -55,9 +56,9 @@ PlayAreaFit fitPlayArea(const Desktop &viewport, int gameWidth, int gameHeight, 
 PlayAreaFit keepInView(const PlayAreaFit &placed, const Desktop &viewport, int gameWidth, int gameHeight,
                        Pointing pointing)
 {
-    const PlayAreaFit fitted = fitPlayArea(viewport, gameWidth, gameHeight, pointing);
-    if (pointing == Pointing::TouchOnly || fitted.scale != 1.0 || placed.scale != 1.0)
-        return fitted;
+    const bool fitsUnscaled = gameWidth <= viewport.width && TitleBarHeight + gameHeight <= viewport.height;
+    if (pointing == Pointing::TouchOnly || placed.scale != 1.0 || !fitsUnscaled)
+        return fitPlayArea(viewport, gameWidth, gameHeight, pointing);
     PlayAreaFit kept = sized(gameWidth, gameHeight, 1.0);
     kept.left = inView(viewport.left, viewport.width, placed.left, kept.width, 0, GripRoom);
     kept.top = inView(viewport.top, viewport.height, placed.top, kept.height, TitleBarHeight, GripRoom);

@@ -39,8 +39,11 @@ PlayAreaFit fitPlayArea(const Desktop &viewport, int gameWidth, int gameHeight, 
 // Where the play area placed at that fit goes when the viewport changes.
 // With a fine pointer it stays, as a window does, unless it is then not
 // wholly in view (zoomed in, a narrower window): then it moves back into
-// view, as a window manager keeps a window on a shrunken desktop, and is
-// scaled only where it cannot fit at all or was scaled before. On a touch
-// screen alone it is fitted anew, as when a phone is turned.
+// view, as a window manager keeps a window on a shrunken desktop, its
+// title bar and its picture whole and unscaled, and its grip too where
+// there is room, else partly cut off at the edge, as a window's frame
+// may be. Where the play area and its bar cannot fit at all, or it was
+// scaled before, it is fitted as at its first show. On a touch screen
+// alone it is fitted anew, as when a phone is turned.
 PlayAreaFit keepInView(const PlayAreaFit &placed, const Desktop &viewport, int gameWidth, int gameHeight,
                        Pointing pointing);

@@ -1,14 +1,17 @@
 """Firefox as a phone: headless, its window the phone's size, three device
 pixels to a CSS pixel and a touch screen for its only pointer, driven
-through its Marionette protocol with pointer actions of type touch, which
-reach the page as touch events."""
+through its Marionette protocol. A finger is a native touch point of
+Firefox's own window (sendNativeTouchPoint, from Marionette's chrome
+context), which takes the way a touch screen's does: through Firefox's own
+pan and zoom, then to the page as pointer and touch events. Marionette's
+own touch actions reach the page as events only, neither zooming nor
+scrolling a page, and wait on the page between each two."""
 
 import os
 import shutil
 import socket
 import subprocess
 import tempfile
-import time
 
 from marionette import Marionette
 from phone import HEIGHT, WIDTH, Phone, png_of
@@ -25,6 +28,20 @@ PHONE_PREFERENCES = {
     "layout.css.devPixelsPerPx": "3",
     "toolkit.legacyUserProfileCustomizations.stylesheets": True,
 }
+# Native touch points of the window, at the screen's device pixels, over
+# the page's place in the window.
+TOUCH_SCRIPT = """
+const utils = window.windowUtils;
+const page = gBrowser.selectedBrowser.getBoundingClientRect();
+const left = window.mozInnerScreenX + page.left, top = window.mozInnerScreenY + page.top;
+const sent = [];
+for (const [finger, down, x, y] of arguments[0]) {
+    utils.sendNativeTouchPoint(finger, down ? utils.TOUCH_CONTACT : utils.TOUCH_REMOVE,
+                               (left + x) * devicePixelRatio, (top + y) * devicePixelRatio, 1, 90, null);
+    sent.push(performance.now());
+}
+return sent;
+"""
 # Firefox keeps its window at least 450 CSS pixels wide on its own.
 NO_SMALLEST_WINDOW = "#main-window, :root { min-width: 0 !important; min-height: 0 !important; }\n"
 
@@ -52,12 +69,13 @@ class FirefoxPhone(Phone):
         environment = dict(os.environ, MOZ_HEADLESS_WIDTH="2600", MOZ_HEADLESS_HEIGHT="2600",
                            MOZ_REMOTE_SETTINGS_DEVTOOLS="1")
         self.process = subprocess.Popen(
-            ["firefox-esr", "--headless", "--kiosk", "--marionette", "--new-instance", "--profile", self.profile,
-             "about:blank"], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["firefox-esr", "--headless", "--kiosk", "--marionette", "--remote-allow-system-access", "--new-instance",
+             "--profile", self.profile, "about:blank"],
+            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.marionette = Marionette(port)
         self.marionette.command("WebDriver:NewSession", {"capabilities": {}})
         self.turn(WIDTH, HEIGHT)
-        self.down = set()
+        self.down = {}
 
     def close(self):
         try:
@@ -82,38 +100,39 @@ class FirefoxPhone(Phone):
         self.touch_add(x, y, finger)
 
     def touch_add(self, x, y, finger):
-        self.down.add(finger)
-        self._act(finger, [_move(x, y), {"type": "pointerDown", "button": 0}])
+        self.down[finger] = (x, y)
+        self._touch([(finger, True, x, y)])
 
     def touch_move(self, x, y, finger=0):
-        self._act(finger, [_move(x, y)])
+        self.down[finger] = (x, y)
+        self._touch([(finger, True, x, y)])
 
     def touch_up(self):
-        for finger in sorted(self.down):
-            self._act(finger, [{"type": "pointerUp", "button": 0}])
-        self.down = set()
+        self._touch([(finger, False, x, y) for finger, (x, y) in sorted(self.down.items())])
+        self.down = {}
 
     def swipe_path(self, points):
         """One finger down at the first point, moved through the others and
-        lifted, in one command, as quick as Marionette goes; answers the
-        seconds the command took, the most the moves can have taken."""
+        lifted, each sent without waiting for the one before, as a quick
+        thumb does it; answers the seconds from sending the first move to
+        sending the last."""
         self.touch_up()
-        started = time.monotonic()
-        self._act(0, [_move(*points[0]), {"type": "pointerDown", "button": 0}] + [_move(*p) for p in points[1:]]
-                  + [{"type": "pointerUp", "button": 0}])
-        return time.monotonic() - started
+        sent = self._touch([(0, True, x, y) for x, y in points] + [(0, False) + tuple(points[-1])])
+        return (sent[-2] - sent[1]) / 1000 if len(points) > 1 else 0.0
 
-    def _act(self, finger, actions):
-        self.marionette.command("WebDriver:PerformActions", {"actions": [
-            {"type": "pointer", "id": "finger%d" % finger, "parameters": {"pointerType": "touch"},
-             "actions": actions}]})
+    def _touch(self, points):
+        """(finger, down, x, y) after (finger, down, x, y), in CSS pixels of
+        the page; answers when each was sent, in milliseconds."""
+        if not points:
+            return []
+        self.marionette.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            return self.marionette.command("WebDriver:ExecuteScript", {"script": TOUCH_SCRIPT, "args": [points]})
+        finally:
+            self.marionette.command("Marionette:SetContext", {"value": "content"})
 
     def screenshot_png(self):
         return png_of(self.marionette.command("WebDriver:TakeScreenshot", {"full": False, "hash": False}))
-
-
-def _move(x, y):
-    return {"type": "pointerMove", "x": int(round(x)), "y": int(round(y)), "duration": 0}
 
 
 def _js(value):

@@ -18,14 +18,6 @@ SERVER = None
 
 # What an engine cannot show here, by test, and why.
 LEFT_OUT = {
-    "firefox": {
-        "test_an_l_shaped_swipe_within_one_step_turns_twice":
-            "Marionette moves a finger in action ticks of its own, each waiting on the page: the L's two legs "
-            "took 255 ms here, nearly a step at the first speed, so they cannot be drawn within one",
-        "test_a_pinch_anywhere_neither_zooms_nor_scrolls":
-            "Marionette's touches reach the page as events only: Firefox neither zooms nor scrolls a page "
-            "without the game's protection on them, so a pinch proves nothing there",
-    },
     "webkit": {
         "test_the_play_area_is_centred_with_no_grip_on_small_phones":
             "under Xorg, which keeps a core pointer, (any-pointer: fine) stays true in WebKit, so the page has "

@@ -404,7 +404,8 @@ TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
 
 // With a mouse, a new window size leaves the play area where it was first
 // put while it is wholly in view; one that leaves it partly out of view,
-// as a zoom to 200 % does, moves it back in, unscaled where it fits.
+// as a zoom to 200 % does, moves it back in, unscaled where it and its
+// title bar fit.
 TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
 {
     FakePage page;
@@ -422,6 +423,11 @@ TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
     EXPECT_EQ(page.playArea, (PixelRect{110, 50, 510, 450}));
     EXPECT_EQ(page.placed.scale, 1);
     EXPECT_EQ(form.picture().width(), 400);
+
+    // Room for the play area and its bar, but not for the grip below it.
+    page.changeViewport({0, 0, 550, 450});
+    EXPECT_EQ(page.playArea, (PixelRect{110, 24, 510, 424}));
+    EXPECT_EQ(page.placed.scale, 1);
 }
 
 // The grip's new size on the page is the game's, at the fitted scale of a

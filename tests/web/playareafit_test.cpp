@@ -80,9 +80,10 @@ TEST(FitPlayArea, LeavesThePlayAreaItsBarAndItsGripInsideTheViewport)
 }
 
 // A new viewport: with a mouse, the play area stays where it was while it
-// is wholly in view, moves back into view when it is not, and is scaled
-// only where it cannot fit at all or was scaled before; by hand, it is
-// fitted anew.
+// is wholly in view, moves back into view when it is not, its grip partly
+// cut off where only the grip lacks room, and is scaled only where it and
+// its bar cannot fit at all or it was scaled before; by hand, it is fitted
+// anew.
 TEST(KeepInView, MovesThePlayAreaBackIntoViewAndScalesItOnlyWhereItCannotFit)
 {
     struct Row
@@ -103,8 +104,12 @@ TEST(KeepInView, MovesThePlayAreaBackIntoViewAndScalesItOnlyWhereItCannotFit)
          {160, 184, 400, 400, 1}},
         {"zoomed to 200 % where it fits", {350, 300, 400, 400, 1}, {0, 0, 550, 490}, 400, 400, Pointing::Fine,
          {110, 50, 400, 400, 1}},
-        {"zoomed to 200 % where it cannot fit", {439, 268, 400, 400, 1}, {0, 0, 632, 460}, 400, 400, Pointing::Fine,
-         {118, 24, 396, 396, 0.99}},
+        {"zoomed to 200 % where only the grip lacks room", {439, 268, 400, 400, 1}, {0, 0, 632, 460}, 400, 400,
+         Pointing::Fine, {192, 24, 400, 400, 1}},
+        {"exactly room for it and its bar", {439, 268, 400, 400, 1}, {0, 0, 400, 424}, 400, 400, Pointing::Fine,
+         {0, 24, 400, 400, 1}},
+        {"a pixel short", {439, 268, 400, 400, 1}, {0, 0, 632, 423}, 400, 400, Pointing::Fine,
+         {136, 24, 359, 359, 359 / 400.0}},
         {"scaled before, now roomy", {0, 247, 350, 350, 0.875}, {0, 0, 1024, 768}, 400, 400, Pointing::Fine,
          {312, 184, 400, 400, 1}},
         {"widened by its grip", {312, 184, 400, 400, 1}, {0, 0, 1024, 768}, 600, 400, Pointing::Fine,
