@@ -44,13 +44,9 @@ class PhoneTest(unittest.TestCase):
         why = LEFT_OUT.get(ENGINE, {}).get(self._testMethodName)
         if why:
             self.skipTest(why)
-        self.phone = self.start(PAGE)
-
-    def start(self, page, game=True):
-        phone = make_phone()
-        self.addCleanup(phone.close)
-        phone.load(("file://" + page) if game else page, game)
-        return phone
+        self.phone = make_phone()
+        self.addCleanup(self.phone.close)
+        self.phone.load("file://" + PAGE)
 
     def below_the_play_area(self):
         """Where a thumb rests on a phone held upright: under the play area, in CSS pixels."""
@@ -216,11 +212,16 @@ class PhoneTest(unittest.TestCase):
 
     def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
         # The same pinch first zooms a page without the game's protection,
-        # in a browser of its own.
-        plain = self.start(UNPROTECTED_PAGE, game=False)
-        plain.pinch(WIDTH / 2 - 20, 300)
-        self.assertTrue(wait_for(lambda: plain.viewport()["scale"] > 1.01),
-                        "the pinch does not zoom a page here, so it proves nothing")
+        # in a browser of its own, closed again before the game's is
+        # touched: WebKit's windows share one touch screen.
+        plain = make_phone()
+        try:
+            plain.load(UNPROTECTED_PAGE, game=False)
+            plain.pinch(WIDTH / 2 - 20, 300)
+            zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
+        finally:
+            plain.close()
+        self.assertTrue(zoomed, "the pinch does not zoom a page here, so it proves nothing")
         # A fresh game, its snake running down from the start.
         self.phone.load("file://" + PAGE)
 
@@ -232,7 +233,8 @@ class PhoneTest(unittest.TestCase):
         self.phone.pinch(area["left"] + area["width"] / 2, area["top"] + area["height"] / 2)
         x, y = self.below_the_play_area()
         self.phone.pinch(x, y)
-        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= start[1] + 30), "the snake stopped")
+        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= start[1] + 30),
+                        "the snake did not run on down: the pinch turned or stopped it")
         self.assertAlmostEqual(self.head()[0], 150, delta=2, msg="the pinch turned the snake")
         # A page long enough to scroll, as a page around the game may be,
         # swiped up and down and pinched again.
