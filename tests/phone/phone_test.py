@@ -85,13 +85,16 @@ class PhoneTest(unittest.TestCase):
         self.assertAlmostEqual(bar["top"] + bar["height"], area["top"], delta=0.5)
         self.assertGreaterEqual(bar["top"], 0)
         self.assertLessEqual(bar["left"] + bar["width"], viewport["width"])
-        # The caption's glyphs, light on the bar's dark colour.
-        shot = self.phone.screenshot()
+        # The caption's glyphs, light on the bar's dark colour, once drawn.
         d = self.phone.density
-        glyphs = sum(1 for y in range(int(bar["top"] * d), int((bar["top"] + bar["height"]) * d))
-                     for x in range(int(bar["left"] * d), int((bar["left"] + 150) * d))
-                     if sum(shot.getpixel((x, y))) > sum(TITLE_BAR) + 200)
-        self.assertGreater(glyphs, 50, "no caption to be seen")
+
+        def glyphs():
+            shot = self.phone.screenshot()
+            return sum(1 for y in range(int(bar["top"] * d), int((bar["top"] + bar["height"]) * d))
+                       for x in range(int(bar["left"] * d), int((bar["left"] + 150) * d))
+                       if sum(shot.getpixel((x, y))) > sum(TITLE_BAR) + 200)
+
+        self.assertTrue(wait_for(lambda: glyphs() > 50), "no caption to be seen")
 
     def test_the_play_area_is_centred_with_no_grip_on_small_phones(self):
         for width, height in ((320, 568), (WIDTH, HEIGHT)):
@@ -160,8 +163,9 @@ class PhoneTest(unittest.TestCase):
     def test_a_short_flick_while_running_is_no_restart(self):
         # Left alone the snake runs down from (150, 100); a restart would
         # bring its head back up to (150, 110).
-        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= 150), "the snake did not run")
-        before = self.head()[1]
+        running = wait_for(lambda: (lambda head: head and head[1] >= 150 and head)(self.head()))
+        self.assertTrue(running, "the snake did not run")
+        before = running[1]
         x, y = self.below_the_play_area()
         # Quick, as a tap would be: only the game's rule keeps it from restarting.
         self.phone.swipe_path([(x, y), (x + 5, y + 6)])
@@ -228,14 +232,17 @@ class PhoneTest(unittest.TestCase):
         # While the snake runs down at x = 150, on the play area and below
         # it: one of the pinch's fingers goes 75 to the left, which as a
         # swipe would turn the snake.
-        start = wait_for(self.head)
+        self.assertTrue(wait_for(self.head), "no snake")
         area = self.phone.rect("picture")
         self.phone.pinch(area["left"] + area["width"] / 2, area["top"] + area["height"] / 2)
         x, y = self.below_the_play_area()
         self.phone.pinch(x, y)
-        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= start[1] + 30),
-                        "the snake did not run on down: the pinch turned or stopped it")
-        self.assertAlmostEqual(self.head()[0], 150, delta=2, msg="the pinch turned the snake")
+        # From where the head is once both pinches are over, it runs on down.
+        after = wait_for(self.head)
+        self.assertTrue(after, "no snake after the pinches")
+        on = wait_for(lambda: (lambda head: head and head[1] >= after[1] + 20 and head)(self.head()))
+        self.assertTrue(on, "the snake did not run on down from %r: the pinch turned or stopped it" % (after,))
+        self.assertAlmostEqual(on[0], 150, delta=2, msg="the pinch turned the snake")
         # A page long enough to scroll, as a page around the game may be,
         # swiped up and down and pinched again.
         self.phone.script("const tall = document.createElement('div'); tall.style.height = '3000px';"
