@@ -16,8 +16,10 @@ MAROON = (128, 0, 0)
 WHITE = (255, 255, 255)
 # The title bar's colour, around the caption's glyphs.
 TITLE_BAR = (0x2c, 0x46, 0x60)
-# Seconds between a pinch's moves.
-PINCH_PACE = 0.03
+# Seconds between a hand's moves. WebKitGTK's own pinch does not follow
+# fingers that move within a few milliseconds of each other, and its own
+# scroll takes such a swipe from a long page that cancels its touches.
+HAND_PACE = 0.03
 # A page without the game's protection: nothing but a long page to scroll and zoom.
 UNPROTECTED_PAGE = ("data:text/html,<!DOCTYPE html><meta name='viewport' content='width=device-width, "
                     "initial-scale=1'><title>plain</title><body style='margin:0'>"
@@ -72,24 +74,24 @@ class Phone:
         self.swipe_path([(x, y)])
 
     def swipe(self, x, y, dx, dy, steps=4):
-        """A finger put down and moved, still down at the end."""
+        """A finger put down and moved at a hand's pace, still down at the end."""
         self.touch_down(x, y)
         for step in range(1, steps + 1):
+            time.sleep(HAND_PACE)
             self.touch_move(x + dx * step / steps, y + dy * step / steps)
 
     def pinch(self, x, y):
         """Two fingers put down near (x, y) and spread apart sideways and
-        down, then lifted: the first finger goes 75 CSS pixels left. At a
-        hand's pace: WebKit's own pinch does not follow fingers that move
-        within a few milliseconds of each other."""
+        down, then lifted at a hand's pace: the first finger goes 75 CSS
+        pixels left."""
         self.touch_down(x - 10, y)
-        time.sleep(PINCH_PACE)
+        time.sleep(HAND_PACE)
         self.touch_add(x + 10, y, 1)
         for step in range(1, 6):
-            time.sleep(PINCH_PACE)
+            time.sleep(HAND_PACE)
             self.touch_move(x - 10 - 15 * step, y + 5 * step, 0)
             self.touch_move(x + 10 + 15 * step, y + 5 * step, 1)
-        time.sleep(PINCH_PACE)
+        time.sleep(HAND_PACE)
         self.touch_up()
 
     def screenshot(self):

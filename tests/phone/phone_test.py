@@ -216,15 +216,20 @@ class PhoneTest(unittest.TestCase):
 
     def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
         # The same pinch first zooms a page without the game's protection,
-        # in a browser of its own, closed again before the game's is
-        # touched: WebKit's windows share one touch screen.
+        # and the same swipe scrolls it, in a browser of its own, closed
+        # again before the game's is touched: WebKit's windows share one
+        # touch screen.
         plain = make_phone()
         try:
             plain.load(UNPROTECTED_PAGE, game=False)
+            plain.swipe(WIDTH / 2, 500, 0, -150)
+            plain.touch_up()
+            scrolled = wait_for(lambda: plain.viewport()["scrollY"] > 0)
             plain.pinch(WIDTH / 2 - 20, 300)
             zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
         finally:
             plain.close()
+        self.assertTrue(scrolled, "the swipe does not scroll a page here, so it proves nothing")
         self.assertTrue(zoomed, "the pinch does not zoom a page here, so it proves nothing")
         # A fresh game, its snake running down from the start.
         self.phone.load("file://" + PAGE)
