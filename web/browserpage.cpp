@@ -121,6 +121,9 @@ EM_JS(bool, followFingers, (), {
                 if (event.pointerType != 'touch')
                     return;
                 byPointers = true;
+                // The first finger down: no other is, even one whose lifting went unseen.
+                if (type == 'pointerdown' && event.isPrimary)
+                    pointers.clear();
                 const coalesced = type == 'pointermove' && event.getCoalescedEvents ? event.getCoalescedEvents() : [];
                 for (const at of coalesced.length ? coalesced : [event]) {
                     pointers.set(event.pointerId, at);
