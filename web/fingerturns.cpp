@@ -4,6 +4,11 @@
 
 std::uint16_t FingerTurns::turn(std::uint16_t arrow)
 {
+    // A finger that goes on the same way turns again at every swipe's
+    // distance: that changes nothing, and must not hold up its next turn.
+    if (arrow == m_last)
+        return KeyOther;
+    m_last = arrow;
     if (m_turnedThisStep) {
         m_waiting = arrow;
         return KeyOther;
@@ -21,8 +26,14 @@ std::uint16_t FingerTurns::stepped()
     return due;
 }
 
-void FingerTurns::restart()
+void FingerTurns::drop()
 {
     m_waiting = KeyOther;
+    m_last = KeyOther;
+}
+
+void FingerTurns::restart()
+{
+    drop();
     m_turnedThisStep = false;
 }

@@ -183,22 +183,26 @@ class PhoneTest(unittest.TestCase):
 
     def test_an_l_shaped_swipe_within_one_step_turns_twice(self):
         x, y = self.below_the_play_area()
-        # Right, and on until the snake has turned its body off the start's line.
-        self.phone.swipe(x, y, 60, 0)
+        # Right, off its line down from the start, with the row below free.
+        self.phone.swipe(x, y, 40, 0)
         self.phone.touch_up()
-        self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[0] >= 190), "the snake did not turn right")
-        before = wait_for(self.head)
-        # Up, then left, both legs sent within 10 ms, far within a step of
+        before = wait_for(lambda: (lambda head: head and head[0] >= 170 and head)(self.head()))
+        self.assertTrue(before, "the snake did not turn right")
+        # Down, then left, both legs sent within 10 ms, far within a step of
         # 295 ms: the left alone would reverse the snake into its body.
-        took = self.phone.swipe_path([(x, y), (x, y - 40), (x - 40, y - 40)])
+        took = self.phone.swipe_path([(x, y), (x, y + 40), (x - 40, y + 40)])
         self.assertLess(took, 0.010, "the legs were not sent within 10 ms")
 
-        def went_up_then_left():
-            head = self.head()
-            return head and head[1] <= before[1] - 5 and head[0] <= before[0] - 25
+        seen = []
 
-        self.assertTrue(wait_for(went_up_then_left), "the snake did not turn up and then left")
-        self.assertFalse(PlayArea(self.phone).shows_crash_text())
+        # Crashed into the left wall at last, the head is still seen there.
+        def went_down_then_left():
+            head = self.head()
+            seen.append(head)
+            return head and head[1] >= before[1] + 5 and head[0] <= before[0] - 25
+
+        self.assertTrue(wait_for(went_down_then_left),
+                        "the snake did not turn down and then left from %r: %r" % (before, seen[:20]))
 
     def test_a_tap_after_a_crash_restarts(self):
         self.crash_at_once()
@@ -216,17 +220,18 @@ class PhoneTest(unittest.TestCase):
 
     def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
         # The same pinch first zooms a page without the game's protection,
-        # and the same swipe scrolls it, in a browser of its own, closed
-        # again before the game's is touched: WebKit's windows share one
-        # touch screen.
+        # and, loaded afresh, the same swipe scrolls it, in a browser of its
+        # own, closed again before the game's is touched: WebKit's windows
+        # share one touch screen.
         plain = make_phone()
         try:
+            plain.load(UNPROTECTED_PAGE, game=False)
+            plain.pinch(WIDTH / 2 - 20, 300)
+            zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
             plain.load(UNPROTECTED_PAGE, game=False)
             plain.swipe(WIDTH / 2, 500, 0, -150)
             plain.touch_up()
             scrolled = wait_for(lambda: plain.viewport()["scrollY"] > 0)
-            plain.pinch(WIDTH / 2 - 20, 300)
-            zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
         finally:
             plain.close()
         self.assertTrue(scrolled, "the swipe does not scroll a page here, so it proves nothing")

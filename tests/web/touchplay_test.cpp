@@ -114,6 +114,8 @@ TEST_F(TForm1ByTouch, TurnsOnePerStepAndRestartsOnlyACrashedGame)
         {"two swipes within one step turn twice", {swipe("r"), swipe("u"), Tick, Tick}, {160, 90}, true, HeadingUp},
         {"a third turn replaces the waiting one", {swipe("rdu"), Tick, Tick}, {160, 90}, true, HeadingUp},
         {"a turn per step, each at once", {swipe("r"), Tick, swipe("u"), Tick}, {160, 90}, true, HeadingUp},
+        {"a finger going on the same way holds up no later turn", {swipe("rr"), Tick, swipe("dl"), Tick, Tick},
+         {150, 110}, true, HeadingLeft},
         {"no waiting turn is acted on after a crash", {swipe("lu"), Tick, Tick}, {140, 100}, false, HeadingLeft},
         {"a key drops the waiting turn", {swipe("ru"), key("ArrowDown"), Tick, Tick}, {150, 120}, true, HeadingDown},
         {"space drops it", {swipe("ru"), key(" "), Tick, Tick}, {150, 120}, true, HeadingDown},
