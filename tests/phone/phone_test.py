@@ -219,19 +219,20 @@ class PhoneTest(unittest.TestCase):
         self.assertTrue(wait_for(lambda: (self.head() or (0, 0))[1] >= fresh[1] + 20), "the new game does not run")
 
     def test_a_pinch_anywhere_neither_zooms_nor_scrolls(self):
-        # The same pinch first zooms a page without the game's protection,
-        # and, loaded afresh, the same swipe scrolls it, in a browser of its
-        # own, closed again before the game's is touched: WebKit's windows
-        # share one touch screen.
+        # The same swipe first scrolls a page without the game's protection,
+        # and, loaded afresh, the same pinch zooms it (WebKit keeps a zoom
+        # through a new load, and a pinch while its scroll runs on is no
+        # zoom), in a browser of its own, closed again before the game's is
+        # touched: WebKit's windows share one touch screen.
         plain = make_phone()
         try:
-            plain.load(UNPROTECTED_PAGE, game=False)
-            plain.pinch(WIDTH / 2 - 20, 300)
-            zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
             plain.load(UNPROTECTED_PAGE, game=False)
             plain.swipe(WIDTH / 2, 500, 0, -150)
             plain.touch_up()
             scrolled = wait_for(lambda: plain.viewport()["scrollY"] > 0)
+            plain.load(UNPROTECTED_PAGE, game=False)
+            plain.pinch(WIDTH / 2 - 20, 300)
+            zoomed = wait_for(lambda: plain.viewport()["scale"] > 1.01)
         finally:
             plain.close()
         self.assertTrue(scrolled, "the swipe does not scroll a page here, so it proves nothing")
