@@ -40,8 +40,11 @@ WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix wine64 librsvg2-bin ic
 WEB_PACKAGES := cmake make emscripten nodejs
 # To play the page in every browser engine: Chromium, Firefox, and WebKit
 # through surf. WebKitGTK only recommends the Mesa drivers it draws with.
-# Chromium as a phone is driven by ChromeDriver from Debian's Python.
-BROWSER_PACKAGES := chromium firefox-esr surf libgl1-mesa-dri chromium-driver python3-selenium python3-pil
+# The page on a phone is driven from Debian's Python: Chromium by
+# ChromeDriver and its DevTools socket, WebKit by WebKitWebDriver on an
+# Xorg server with a touch screen of Xorg's inputtest driver.
+BROWSER_PACKAGES := chromium firefox-esr surf libgl1-mesa-dri chromium-driver python3-selenium python3-pil \
+	python3-websocket webkit2gtk-driver xserver-xorg-core xserver-xorg-video-dummy
 # Two screens of different density on one X server, which Xvfb cannot
 # give: Xorg with its dummy video driver, its outputs switched on by xrandr.
 SCREENS_PACKAGES := xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,10 @@ void check(bool failed)
     throw std::runtime_error(text);
 }
 
+// The fingers of the event the page's script is handing over, one
+// kribloFinger call each, until kribloTouched sends them on.
+TouchEvent handedOver;
+
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double height, int pixelWidth,
@@ -32,6 +37,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double 
 {
     if (listeningPage)
         listeningPage->reportResize({width, height, pixelWidth, pixelHeight, ratio});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloFinger(double identifier, double x, double y, int changed)
+{
+    handedOver.fingers.push_back({long(identifier), x, y, changed != 0});
+}
+
+// The phase as TouchEvent::Phase counts them, from 0.
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloTouched(int phase, double milliseconds)
+{
+    TouchEvent event = std::move(handedOver);
+    handedOver = {};
+    event.phase = static_cast<TouchEvent::Phase>(phase);
+    event.milliseconds = milliseconds;
+    if (listeningPage)
+        listeningPage->reportTouch(event);
 }
 
 // The size in CSS pixels and in device pixels as the browser lays it out,
@@ -75,12 +96,77 @@ EM_JS(bool, observePlayArea, (), {
     });
 });
 
+// Fingers anywhere on the page but on the grip, which stops its own. A
+// browser that gives a finger's pointer events is followed by those:
+// Chromium and Firefox hand the page one touchmove a frame, and a finger's
+// places in between, such as the corner of a quick L, are kept only in the
+// pointer event's coalesced events. WebKit gives a finger touch events
+// alone, and is followed by those.
+EM_JS(bool, followFingers, (), {
+    return Module.kribloPageCall(function() {
+        const send = function(phase, fingers, time) {
+            for (const finger of fingers)
+                _kribloFinger(finger.id, finger.x, finger.y, finger.changed);
+            _kribloTouched(phase, time);
+        };
+        const phases = {
+            pointerdown : 0, pointermove : 1, pointerup : 2, pointercancel : 3,
+            touchstart : 0, touchmove : 1, touchend : 2, touchcancel : 3
+        };
+        // The fingers down, by pointer, and where each is.
+        const pointers = new Map();
+        let byPointers = false;
+        for (const type of [ 'pointerdown', 'pointermove', 'pointerup', 'pointercancel' ]) {
+            document.addEventListener(type, function(event) {
+                if (event.pointerType != 'touch')
+                    return;
+                byPointers = true;
+                // The first finger down: no other is, even one whose lifting went unseen.
+                if (type == 'pointerdown' && event.isPrimary)
+                    pointers.clear();
+                const coalesced = type == 'pointermove' && event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+                for (const at of coalesced.length ? coalesced : [event]) {
+                    pointers.set(event.pointerId, at);
+                    const fingers = [];
+                    pointers.forEach(function(where, id) {
+                        fingers.push({id : id, x : where.clientX, y : where.clientY, changed : id == event.pointerId});
+                    });
+                    send(phases[type], fingers, at.timeStamp);
+                }
+                if (type == 'pointerup' || type == 'pointercancel')
+                    pointers.delete(event.pointerId);
+            });
+        }
+        // A lifted finger is listed with the event that lifts it.
+        for (const type of [ 'touchstart', 'touchmove', 'touchend', 'touchcancel' ]) {
+            document.addEventListener(type, function(event) {
+                if (byPointers)
+                    return;
+                const fingers = [];
+                for (const touch of event.touches)
+                    fingers.push({id : touch.identifier, x : touch.clientX, y : touch.clientY, changed : false});
+                for (const touch of event.changedTouches) {
+                    const listed = fingers.find(function(finger) { return finger.id == touch.identifier; });
+                    if (listed)
+                        listed.changed = true;
+                    else
+                        fingers.push({id : touch.identifier, x : touch.clientX, y : touch.clientY, changed : true});
+                }
+                send(phases[type], fingers, event.timeStamp);
+            });
+        }
+    });
+});
+
 EM_JS(int, viewportWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(int, viewportHeight, (), { return document.documentElement.clientHeight; });
 EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio; });
 
-// The play area takes the place of the line that says the game could not start.
-EM_JS(bool, placeBox, (double left, double top, double width, double height), {
+EM_JS(bool, finePointer, (), { return matchMedia('(any-pointer: fine)').matches; });
+
+// The play area takes the place of the line that says the game could not
+// start, its title bar above it.
+EM_JS(bool, placeBox, (double left, double top, double width, double height, int titleBarHeight), {
     return Module.kribloPageCall(function() {
         const area = document.getElementById('play-area').style;
         area.left = left + 'px';
@@ -88,6 +174,8 @@ EM_JS(bool, placeBox, (double left, double top, double width, double height), {
         area.width = width + 'px';
         area.height = height + 'px';
         area.visibility = 'visible';
+        const bar = document.getElementById('title-bar').style;
+        bar.height = bar.lineHeight = titleBarHeight + 'px';
         document.getElementById('no-game').style.display = 'none';
     });
 });
@@ -112,7 +200,10 @@ EM_JS(bool, putPixels, (const void *pixels, int width, int height, int left, int
 });
 
 EM_JS(bool, setPageTitle, (const char *title), {
-    return Module.kribloPageCall(function() { document.title = UTF8ToString(title); });
+    return Module.kribloPageCall(function() {
+        document.title = UTF8ToString(title);
+        document.getElementById('title-bar').textContent = document.title;
+    });
 });
 
 // 9 pt at 96 dots per inch, as the Linux build writes it. The text is drawn
@@ -192,10 +283,7 @@ void BrowserPage::listen(Listeners listeners)
     listeningPage = this;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKeyDown);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onViewportResize);
-    emscripten_set_touchstart_callback("#picture", this, true, onTouch);
-    emscripten_set_touchmove_callback("#picture", this, true, onTouch);
-    emscripten_set_touchend_callback("#picture", this, true, onTouch);
-    emscripten_set_touchcancel_callback("#picture", this, true, onTouch);
+    check(followFingers());
     check(observePlayArea());
 }
 
@@ -215,45 +303,12 @@ EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page
     return EM_FALSE;
 }
 
-// Every touch of the play area is the game's: answering true keeps the
-// browser from scrolling, zooming and selecting under the finger, and
-// from making mouse clicks of it.
-EM_BOOL BrowserPage::onTouch(int eventType, const EmscriptenTouchEvent *event, void *page)
+// The page's touch-action and its own listener keep the browser from
+// scrolling, zooming and selecting under a finger.
+void BrowserPage::reportTouch(const TouchEvent &event) const
 {
-    static_cast<BrowserPage *>(page)->followFinger(eventType, *event);
-    return EM_TRUE;
-}
-
-// One finger makes a gesture; a second one down, as for a pinch, ends it
-// as none.
-void BrowserPage::followFinger(int eventType, const EmscriptenTouchEvent &event)
-{
-    const auto &touched = m_listeners.touched;
-    if (!touched)
-        return;
-    for (int i = 0; i < event.numTouches; ++i) {
-        const EmscriptenTouchPoint &touch = event.touches[i];
-        if (!touch.isChanged)
-            continue;
-        const double x = double(touch.clientX), y = double(touch.clientY);
-        if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (m_finger == NoFinger && event.numTouches == 1) {
-                m_finger = touch.identifier;
-                touched(TouchPhase::Start, x, y, event.timestamp);
-            } else if (m_finger != NoFinger) {
-                m_finger = NoFinger;
-                touched(TouchPhase::Cancel, x, y, event.timestamp);
-            }
-        } else if (touch.identifier == m_finger) {
-            if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                touched(TouchPhase::Move, x, y, event.timestamp);
-            } else {
-                m_finger = NoFinger;
-                touched(eventType == EMSCRIPTEN_EVENT_TOUCHEND ? TouchPhase::End : TouchPhase::Cancel, x, y,
-                        event.timestamp);
-            }
-        }
-    }
+    if (m_listeners.touched)
+        m_listeners.touched(event);
 }
 
 void BrowserPage::reportResize(const PlayAreaSize &size) const
@@ -310,9 +365,14 @@ double BrowserPage::devicePixelRatio() const
     return pageDevicePixelRatio();
 }
 
+Pointing BrowserPage::pointing() const
+{
+    return finePointer() ? Pointing::Fine : Pointing::TouchOnly;
+}
+
 void BrowserPage::placePlayArea(const PlayAreaFit &fit)
 {
-    check(placeBox(fit.left, fit.top, fit.width, fit.height));
+    check(placeBox(fit.left, fit.top, fit.width, fit.height, TitleBarHeight));
 }
 
 void BrowserPage::showPixels(Picture &picture, const PixelRect &area)

@@ -5,9 +5,9 @@
 #include <emscripten/html5.h>
 
 // The page the game is played in: the play area, a <canvas> in a box the
-// player resizes by its grip, the page's title, and the browser's keys,
-// touches, timers and text. Its JavaScript side is the few lines in each
-// call here.
+// player resizes by its grip, under a title bar; the page's title, and the
+// browser's keys, fingers, timers and text. Its JavaScript side is the few
+// lines in each call here.
 class BrowserPage : public Page
 {
 public:
@@ -19,28 +19,24 @@ public:
     void atNextFrame(std::function<void()> callback) override;
     Desktop viewport() const override;
     double devicePixelRatio() const override;
+    Pointing pointing() const override;
     void placePlayArea(const PlayAreaFit &fit) override;
     void showPixels(Picture &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
     TextImage drawText(const std::string &text, TColor color, double scale) override;
     void alert(const std::string &message) override;
 
-    // Where the page's resize observer reports to.
+    // Where the page's resize observer and its fingers report to.
     void reportResize(const PlayAreaSize &size) const;
+    void reportTouch(const TouchEvent &event) const;
 
 private:
     static EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page);
     static EM_BOOL onViewportResize(int, const EmscriptenUiEvent *, void *page);
-    static EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent *event, void *page);
     static void onTick(void *page);
     static EM_BOOL onFrame(double time, void *page);
-    void followFinger(int eventType, const EmscriptenTouchEvent &event);
 
     Listeners m_listeners;
-    // The one finger followed on the play area, by the browser's
-    // identifier; none while no finger or more than one is down.
-    static constexpr long NoFinger = -1;
-    long m_finger = NoFinger;
     std::function<void()> m_nextFrame;
     long m_interval = 0;
 };

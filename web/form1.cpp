@@ -28,11 +28,9 @@ TForm1::TForm1(Page &page)
     Page::Listeners listeners;
     listeners.keyDown = [this](const std::string &key, const std::string &code) { return keyDown(key, code); };
     listeners.resized = [this](const PlayAreaSize &size) { resized(size); };
-    listeners.ticked = [this] { runAndShow([this] { Timer1Timer(); }); };
+    listeners.ticked = [this] { runAndShow([this] { ticked(); }); };
     listeners.viewportChanged = [this] { viewportChanged(); };
-    listeners.touched = [this](Page::TouchPhase phase, double x, double y, double milliseconds) {
-        touched(phase, x, y, milliseconds);
-    };
+    listeners.touched = [this](const TouchEvent &event) { touched(event); };
     m_page.listen(std::move(listeners));
 }
 
@@ -67,7 +65,7 @@ void TForm1::show()
 {
     const bool first = !m_firstShow.happened();
     m_firstShow([this] { m_picture.clear(); },
-                [this] { placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight)); });
+                [this] { placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight, m_page.pointing())); });
     runGuarded([this] { showWhole(); });
     // A desktop window paints itself before its message loop brings the
     // first tick; a browser draws the page whenever it comes round to it,
@@ -115,8 +113,25 @@ void TForm1::showWhole()
 bool TForm1::keyDown(const std::string &key, const std::string &code)
 {
     const std::uint16_t virtualKey = keyCode(key, code);
+    if (virtualKey == KeySpace)
+        m_fingerTurns.restart();
+    else if (virtualKey != KeyOther)
+        m_fingerTurns.drop();
     runAndShow([this, virtualKey] { FormKeyDown(virtualKey); });
     return virtualKey != KeyOther;
+}
+
+// A turn that waited for this step is the heading of the next; crashed,
+// the game has no next step for it.
+void TForm1::ticked()
+{
+    Timer1Timer();
+    if (!Timer1.Enabled()) {
+        m_fingerTurns.drop();
+        return;
+    }
+    if (const std::uint16_t due = m_fingerTurns.stepped(); due != KeyOther)
+        FormKeyDown(due);
 }
 
 void TForm1::resized(const PlayAreaSize &size)
@@ -124,39 +139,36 @@ void TForm1::resized(const PlayAreaSize &size)
     runAndShow([&] { m_picture.resize(pictureSize(size)); });
 }
 
-// On a screen that holds the play area it stays where it was first put, as
-// a window does; where it is or was fitted, it is fitted anew, as when a
-// phone is turned.
 void TForm1::viewportChanged()
 {
     if (!m_firstShow.happened())
         return;
     runAndShow([this] {
-        const PlayAreaFit fit = fitPlayArea(m_page.viewport(), m_picture.width(), m_picture.height());
-        if (fit.scale != 1.0 || m_fit.scale != 1.0)
+        const PlayAreaFit fit = keepInView(m_fit, m_page.viewport(), m_picture.width(), m_picture.height(),
+                                           m_page.pointing());
+        if (fit.left != m_fit.left || fit.top != m_fit.top || fit.width != m_fit.width
+            || fit.height != m_fit.height || fit.scale != m_fit.scale)
             placePlayArea(fit);
     });
 }
 
-void TForm1::touched(Page::TouchPhase phase, double x, double y, double milliseconds)
+// A tap while the snake runs is far more often a swipe that fell short
+// than a wish to start over, so only a crashed game, its Timer1 off as
+// the game leaves it, restarts on one.
+void TForm1::touched(const TouchEvent &event)
 {
-    std::uint16_t key = KeyOther;
-    switch (phase) {
-    case Page::TouchPhase::Start:
-        m_gesture.start(x, y, milliseconds);
-        break;
-    case Page::TouchPhase::Move:
-        key = m_gesture.move(x, y);
-        break;
-    case Page::TouchPhase::End:
-        key = m_gesture.end(x, y, milliseconds);
-        break;
-    case Page::TouchPhase::Cancel:
-        m_gesture.cancel();
-        break;
+    const std::uint16_t key = m_gesture.follow(event);
+    if (key == KeySpace) {
+        if (Timer1.Enabled())
+            return;
+        m_fingerTurns.restart();
+        runAndShow([this] { FormKeyDown(KeySpace); });
+        return;
     }
-    if (key != KeyOther)
-        runAndShow([this, key] { FormKeyDown(key); });
+    if (key == KeyOther)
+        return;
+    if (const std::uint16_t now = m_fingerTurns.turn(key); now != KeyOther)
+        runAndShow([this, now] { FormKeyDown(now); });
 }
 
 void TForm1::placePlayArea(const PlayAreaFit &fit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fingerturns.h"
 #include "firstshow.h"
 #include "page.h"
 #include "pageservices.h"
@@ -15,7 +16,9 @@
 // The main window in the browser: the play area on its page, fitted to the
 // viewport. Hosts the game's picture, turns keys and a finger's swipes and
 // taps into Heading changes and restarts, and runs a step on every tick of
-// Timer1; after each, shows what changed.
+// Timer1; after each, shows what changed. Touch departs from the keys in
+// two ways: a tap restarts only a crashed game, and a finger's second turn
+// within one step waits for the step.
 class TForm1
 {
 public:
@@ -56,8 +59,9 @@ private:
     void showWhole();
     bool keyDown(const std::string &key, const std::string &code);
     void resized(const PlayAreaSize &size);
+    void ticked();
     void viewportChanged();
-    void touched(Page::TouchPhase phase, double x, double y, double milliseconds);
+    void touched(const TouchEvent &event);
     void placePlayArea(const PlayAreaFit &fit);
     // The play area's size on the page as the picture's, in the game's pixels.
     PictureSize pictureSize(const PlayAreaSize &area) const;
@@ -71,6 +75,7 @@ private:
     // Where the play area stands, and its CSS pixels to each of the game's.
     PlayAreaFit m_fit;
     TouchGesture m_gesture;
+    FingerTurns m_fingerTurns;
 };
 
 // The one main window, set before anything in its construction needs it.

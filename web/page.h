@@ -3,6 +3,7 @@
 #include "playareafit.h"
 #include "playareasize.h"
 #include "picture.h"
+#include "touchevent.h"
 #include "windowgeometry.h"
 
 #include <cstdint>
@@ -27,11 +28,9 @@ public:
     using TickListener = std::function<void()>;
     // The viewport's new size, as when a phone is turned.
     using ViewportListener = std::function<void()>;
-    // One finger on the play area, where the page neither scrolls, zooms
-    // nor selects: where it is, in the page's CSS pixels, and when, in
-    // milliseconds.
-    enum class TouchPhase { Start, Move, End, Cancel };
-    using TouchListener = std::function<void(TouchPhase phase, double x, double y, double milliseconds)>;
+    // Fingers anywhere on the page but on the grip, where the page neither
+    // scrolls, zooms nor selects.
+    using TouchListener = std::function<void(const TouchEvent &event)>;
     struct Listeners
     {
         KeyListener keyDown;
@@ -44,8 +43,8 @@ public:
     virtual ~Page() = default;
 
     // Hands each key pressed in the page, each new size of the play area and
-    // of the viewport, each touch of the play area and each tick of the
-    // timer to these from now on.
+    // of the viewport, each touch of the page and each tick of the timer to
+    // these from now on.
     virtual void listen(Listeners listeners) = 0;
     // The browser's repeating timer, one at a time: ticks every period,
     // the first one period from now; false when the browser gives none.
@@ -58,10 +57,13 @@ public:
     // The part of the page the browser shows, and its device pixels per CSS pixel.
     virtual Desktop viewport() const = 0;
     virtual double devicePixelRatio() const = 0;
+    // Whether a mouse or the like is there to point with, or only a hand.
+    virtual Pointing pointing() const = 0;
     // Puts the play area's top-left corner there and gives it that size, in CSS pixels.
     virtual void placePlayArea(const PlayAreaFit &fit) = 0;
     // Copies that area of the picture to the play area's <canvas>.
     virtual void showPixels(Picture &picture, const PixelRect &area) = 0;
+    // The page's title, and the caption in the play area's title bar.
     virtual void setTitle(const std::string &title) = 0;
     // The text in the browser's sans-serif at 12 px, in that colour on white
     // cells, with as many device pixels per game pixel as the scale says, as

@@ -4,19 +4,47 @@
 
 #include <cmath>
 
-void TouchGesture::start(double x, double y, double milliseconds)
+std::uint16_t TouchGesture::follow(const TouchEvent &event)
 {
-    m_down = true;
+    std::uint16_t key = KeyOther;
+    for (const TouchEvent::Finger &finger : event.fingers) {
+        if (!finger.changed)
+            continue;
+        if (event.phase == TouchEvent::Phase::Start) {
+            if (m_finger == NoFinger && event.fingers.size() == 1)
+                start(finger, event.milliseconds);
+            else
+                m_finger = NoFinger;
+        } else if (finger.identifier == m_finger) {
+            switch (event.phase) {
+            case TouchEvent::Phase::Move:
+                key = move(finger.x, finger.y);
+                break;
+            case TouchEvent::Phase::End:
+                key = end(finger.x, finger.y, event.milliseconds);
+                break;
+            default:
+                m_finger = NoFinger;
+                break;
+            }
+        }
+    }
+    return key;
+}
+
+void TouchGesture::start(const TouchEvent::Finger &finger, double milliseconds)
+{
+    m_finger = finger.identifier;
     m_turned = false;
-    m_startX = m_fromX = x;
-    m_startY = m_fromY = y;
+    m_startX = m_fromX = finger.x;
+    m_startY = m_fromY = finger.y;
     m_startTime = milliseconds;
 }
 
 std::uint16_t TouchGesture::move(double x, double y)
 {
     const double dx = x - m_fromX, dy = y - m_fromY;
-    if (!m_down || std::hypot(dx, dy) < SwipeDistance)
+    if (std::hypot(dx, dy) < SwipeDistance)
         return KeyOther;
     m_turned = true;
     m_fromX = x;
@@ -29,10 +57,8 @@ std::uint16_t TouchGesture::move(double x, double y)
 
 std::uint16_t TouchGesture::end(double x, double y, double milliseconds)
 {
-    if (!m_down)
-        return KeyOther;
     const std::uint16_t swiped = move(x, y);
-    m_down = false;
+    m_finger = NoFinger;
     if (swiped != KeyOther || m_turned)
         return swiped;
     const bool tap = milliseconds - m_startTime <= TapMilliseconds

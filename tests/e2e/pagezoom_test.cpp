@@ -17,7 +17,7 @@ protected:
     // Waits until the head, seen at that scale, passes the check.
     bool waitForHead(double scale, const std::function<bool(QPoint head)> &check)
     {
-        return showsHead(game.waitForScreen([&](const QImage &image) { return showsHead(image, scale, check); }, 30s),
+        return showsHead(game.waitForScreen([&](const QImage &image) { return showsHead(image, scale, check); }, ShowTimeout),
                          scale, check);
     }
 
@@ -51,7 +51,7 @@ TEST_P(PageZoomTest, NoPixelOfTheOldPathStaysAfterAZoomMidGame)
     ASSERT_TRUE(waitForHead(1.0, [](QPoint) { return true; }));
     if (const std::optional<QPoint> head = headShown(game.screen(), 1.0); !head || head->y() >= 250) {
         game.key("space");
-        ASSERT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, 30s)));
+        ASSERT_TRUE(showsEarlyStep(game.waitForScreen(showsEarlyStep, ShowTimeout)));
     }
     ASSERT_TRUE(waitForHead(1.0, [](QPoint head) { return head.x() == 150 && head.y() >= 140; }));
     game.key("Right");
@@ -64,12 +64,12 @@ TEST_P(PageZoomTest, NoPixelOfTheOldPathStaysAfterAZoomMidGame)
     ASSERT_TRUE(waitForHead(1.0, [row](QPoint head) { return head.y() > row; })) << "the snake did not turn down";
     game.key("ctrl+plus ctrl+plus ctrl+plus");
     const auto zoomed = [this] { return game.findPlayArea(1s) && game.clientArea().width() == 600; };
-    ASSERT_TRUE(waitFor(zoomed, 30s)) << "the play area is " << game.clientArea().width() << " pixels wide";
+    ASSERT_TRUE(waitFor(zoomed, ShowTimeout)) << "the play area is " << game.clientArea().width() << " pixels wide";
     // Every dot drawn before the zoom is erased after it.
     const std::optional<QPoint> zoomedHead = headShown(game.screen(), 1.5);
     ASSERT_TRUE(zoomedHead && zoomedHead->y() <= 300) << "the zoom took effect too near the wall";
 
-    const QImage crashed = game.waitForScreen([](const QImage &image) { return headAtAWall(image, 1.5); }, 30s);
+    const QImage crashed = game.waitForScreen([](const QImage &image) { return headAtAWall(image, 1.5); }, ShowTimeout);
     ASSERT_TRUE(headAtAWall(crashed, 1.5));
     const std::vector<QPoint> snake = snakeShown(crashed, 1.5);
     ASSERT_EQ(snake.size(), 10u) << "the snake's dots were not all found";

@@ -98,11 +98,11 @@ TEST(LinuxPixelRatioTest, AWindowMovedToADenserScreenMidGameLeavesNothingOfItsOl
     environment["QT_SCREEN_SCALE_FACTORS"] = "DUMMY0=1;DUMMY1=2";
     ChildProcess program({KRIBLO_BINARY}, environment);
     const unsigned long window = session.findWindowWhere(
-        [](const std::string &title) { return title.rfind("Kriblo - Punktestand: ", 0) == 0; }, 30s);
+        [](const std::string &title) { return title.rfind("Kriblo - Punktestand: ", 0) == 0; }, ShowTimeout);
     ASSERT_NE(window, 0u) << program.standardError();
     const std::string id = std::to_string(window);
     session.xdotool("windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 800 800");
-    ASSERT_TRUE(waitFor([&] { return session.clientArea(window) == QRect(100, 100, 800, 800); }, 30s));
+    ASSERT_TRUE(waitFor([&] { return session.clientArea(window) == QRect(100, 100, 800, 800); }, ShowTimeout));
     session.xdotool("windowfocus --sync " + id);
 
     double scale = 1.0;
@@ -113,13 +113,13 @@ TEST(LinuxPixelRatioTest, AWindowMovedToADenserScreenMidGameLeavesNothingOfItsOl
                 const std::optional<QPoint> head = headShown(screen(), scale);
                 return head && check(*head);
             },
-            30s);
+            ShowTimeout);
     };
     // Down from (150, 100); if it is seen only far down, it is started again.
     ASSERT_TRUE(headSeen([](QPoint) { return true; }));
     if (const std::optional<QPoint> head = headShown(screen(), scale); !head || head->y() >= 250) {
         session.key("space");
-        ASSERT_TRUE(waitFor([&] { return showsEarlyStep(screen()); }, 30s));
+        ASSERT_TRUE(waitFor([&] { return showsEarlyStep(screen()); }, ShowTimeout));
     }
     ASSERT_TRUE(headSeen([](QPoint head) { return head.x() == 150 && head.y() >= 140; }));
     session.key("Right");
@@ -141,7 +141,7 @@ TEST(LinuxPixelRatioTest, AWindowMovedToADenserScreenMidGameLeavesNothingOfItsOl
             return image.size() == QSize(800, 800) && head && image.pixelColor(int((head->x() + 0.5) * 2) - 9,
                                                                               int((head->y() + 0.5) * 2)) == Maroon;
         },
-        30s))
+        ShowTimeout))
         << "the window did not take the second screen's ratio";
     // Every dot drawn before the move is erased after it.
     const std::optional<QPoint> movedHead = headShown(screen(), scale);
@@ -153,7 +153,7 @@ TEST(LinuxPixelRatioTest, AWindowMovedToADenserScreenMidGameLeavesNothingOfItsOl
             crashed = screen();
             return headAtAWall(crashed, scale);
         },
-        30s));
+        ShowTimeout));
     const std::vector<QPoint> snake = snakeShown(crashed, scale);
     ASSERT_EQ(snake.size(), 10u) << "the snake's dots were not all found";
     EXPECT_EQ(snake.front().y(), 400) << "the snake ran into another wall than the bottom";

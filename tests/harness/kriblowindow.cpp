@@ -141,10 +141,10 @@ void KribloWindow::start(const ProgramUnderTest &program)
 }
 
 // The play area's corner is where the first run of its white, reading
-// from the top, starts with the page's colour above it and to its left:
-// the grip lies below and right of it, the page's own line of text has no
-// such run, and a browser that shows a blank white page before the page's
-// colours is not taken for it.
+// from the top, starts with the page's colour to its left and none of its
+// white above, where its title bar stands: the grip lies below and right
+// of it, the page's own line of text has no such run, and a browser that
+// shows a blank white page before the page's colours is not taken for it.
 bool KribloWindow::findPlayArea(std::chrono::milliseconds timeout)
 {
     const QRgb white = qRgb(255, 255, 255);
@@ -159,7 +159,7 @@ bool KribloWindow::findPlayArea(std::chrono::milliseconds timeout)
             for (const auto *run = std::search_n(row + 1, end, PlayAreaRun, white); run != end;
                  run = std::search_n(run + 1, end, PlayAreaRun, white)) {
                 const int x = int(run - row);
-                if (image.pixel(x - 1, y) == pageColour && image.pixel(x, y - 1) == pageColour) {
+                if (image.pixel(x - 1, y) == pageColour && image.pixel(x, y - 1) != white) {
                     m_playAreaCorner = page.topLeft() + QPoint(x, y);
                     return true;
                 }

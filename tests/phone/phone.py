@@ -1,35 +1,32 @@
-"""The page on a phone, as its player meets it: Chromium with a phone's
-metrics and a touch screen, driven through its DevTools protocol on the
-loopback address, touched with real touch events and seen in screenshots
-of the screen's own pixels."""
+"""The page on a phone, as its player meets it: a browser with a phone's
+metrics and a touch screen, touched with the engine's own touch events and
+seen in screenshots of the screen's own pixels. Each engine is driven its
+own way (chromium.py, firefox.py, webkit.py); this is what they share."""
 
 import base64
 import io
-import math
-import shutil
-import tempfile
 import time
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 
-# A phone of today: 390 x 844 CSS pixels, three device pixels to each.
-WIDTH, HEIGHT, DENSITY = 390, 844, 3
+# A phone of today: 390 x 844 CSS pixels.
+WIDTH, HEIGHT = 390, 844
 
 MAROON = (128, 0, 0)
 WHITE = (255, 255, 255)
+# The title bar's colour, around the caption's glyphs.
+TITLE_BAR = (0x2c, 0x46, 0x60)
+# Seconds between a hand's moves. WebKitGTK's own pinch does not follow
+# fingers that move within a few milliseconds of each other, and its own
+# scroll takes such a swipe from a long page that cancels its touches.
+HAND_PACE = 0.03
+# A page without the game's protection: nothing but a long page to scroll and zoom.
+UNPROTECTED_PAGE = ("data:text/html,<!DOCTYPE html><meta name='viewport' content='width=device-width, "
+                    "initial-scale=1'><title>plain</title><body style='margin:0'>"
+                    "<div style='height:3000px;background:linear-gradient(red,blue)'></div>")
 
 
-# How long a wait for what the page shows may take before it fails: long
-# enough for a busy machine, since a wait that passes ends early.
-SHOW_TIMEOUT = 30.0
-# Long enough for a game to run from its start into the bottom wall, and
-# for a busy machine to bring up the browser and the page.
-CROSSING_TIMEOUT = 90.0
-
-
-def wait_for(condition, timeout=SHOW_TIMEOUT):
+def wait_for(condition, timeout=30.0):
     """Asks again and again until the condition holds or the time is up."""
     deadline = time.monotonic() + timeout
     while True:
@@ -40,46 +37,20 @@ def wait_for(condition, timeout=SHOW_TIMEOUT):
 
 
 class Phone:
-    """Chromium as a phone with the page loaded and the game started."""
+    """A browser as a phone, with a page loaded. An engine gives script(),
+    the fingers' events and screenshot_png(); density is its device pixels
+    per CSS pixel."""
 
-    def __init__(self, page):
-        self.profile = tempfile.mkdtemp(prefix="kriblo-phone-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        # As in the desktop tests: no sandbox as root, and nothing asked of
-        # the network; a resolver that finds no host keeps Chromium's own
-        # services off it.
-        for argument in ("--headless=new", "--no-sandbox", "--no-first-run", "--disable-background-networking",
-                         "--disable-component-update", "--disable-sync", "--host-resolver-rules=MAP * ~NOTFOUND",
-                         "--user-data-dir=" + self.profile):
-            options.add_argument(argument)
-        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
-            "width": WIDTH, "height": HEIGHT, "pixelRatio": DENSITY, "mobile": True, "touch": True}})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.driver.get("file://" + page)
-        if not wait_for(lambda: self.title().startswith("Kriblo - Punktestand: "), CROSSING_TIMEOUT):
-            raise RuntimeError("the game did not start: " + self.title())
+    density = 1
 
-    def close(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
-
-    def cdp(self, command, parameters=None):
-        return self.driver.execute_cdp_cmd(command, parameters or {})
-
-    def script(self, text):
-        return self.driver.execute_script(text)
+    def load(self, page, game=True):
+        """Loads the page and, for the game's, waits until it has started."""
+        self.navigate(page)
+        if game and not wait_for(lambda: (self.title() or "").startswith("Kriblo - Punktestand: ")):
+            raise RuntimeError("the game did not start: %r" % self.title())
 
     def title(self):
-        return self.driver.title
-
-    def turn(self, width, height):
-        """Turns the phone so that its viewport is that large."""
-        landscape = width > height
-        self.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": DENSITY, "mobile": True,
-            "screenOrientation": {"type": "landscapePrimary" if landscape else "portraitPrimary",
-                                  "angle": 90 if landscape else 0}})
+        return self.script("return document.title;")
 
     def rect(self, element):
         """Where an element lies in the viewport, in CSS pixels."""
@@ -88,72 +59,62 @@ class Phone:
         return dict(zip(("left", "top", "width", "height"), box))
 
     def viewport(self):
-        """The viewport's size as the player sees it, and its zoom."""
+        """The viewport's size as the player sees it, its zoom and its scroll."""
         width, height, scale, x, y = self.script(
-            "const v = window.visualViewport; return [v.width, v.height, v.scale, window.scrollX, window.scrollY];")
+            "const v = window.visualViewport; return [document.documentElement.clientWidth,"
+            " document.documentElement.clientHeight, v.scale, window.scrollX, window.scrollY];")
         return {"width": width, "height": height, "scale": scale, "scrollX": x, "scrollY": y}
 
-    # A finger on the screen: real touch events, as a touch screen gives.
-    def touch_down(self, x, y, finger=0):
-        self.fingers = {finger: (x, y)}
-        self._dispatch("touchStart")
-
-    def touch_add(self, x, y, finger):
-        self.fingers[finger] = (x, y)
-        self._dispatch("touchStart")
-
-    def touch_move(self, x, y, finger=0):
-        self.fingers[finger] = (x, y)
-        self._dispatch("touchMove")
-
-    def touch_up(self):
-        self.fingers = {}
-        self._dispatch("touchEnd")
-
+    # A finger on the screen, as a touch screen gives it: touch_down,
+    # touch_add and touch_move keep it down, touch_up lifts every finger;
+    # swipe_path is a finger's whole way at once, as quick as the engine
+    # lets it go.
     def tap(self, x, y):
-        self.touch_down(x, y)
-        self.touch_up()
+        """Lifted as soon as it touched, as a tap must be within 300 ms however busy the machine."""
+        self.swipe_path([(x, y)])
 
     def swipe(self, x, y, dx, dy, steps=4):
-        """A finger put down and moved, still down at the end."""
+        """A finger put down and moved at a hand's pace, still down at the end."""
         self.touch_down(x, y)
         for step in range(1, steps + 1):
+            time.sleep(HAND_PACE)
             self.touch_move(x + dx * step / steps, y + dy * step / steps)
 
-    def _dispatch(self, kind):
-        # The finger keeps a time of its own, a frame of 16 ms from one touch
-        # to the next from when it was put down, as a real finger's would be:
-        # a busy machine may take longer than a tap lasts to send them.
-        self.finger_time = time.time() if kind == "touchStart" and len(self.fingers) == 1 else self.finger_time + 0.016
-        points = [{"x": x, "y": y, "id": finger} for finger, (x, y) in self.fingers.items()]
-        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points, "timestamp": self.finger_time})
+    def pinch(self, x, y):
+        """Two fingers put down near (x, y) and spread apart sideways and
+        down, then lifted at a hand's pace: the first finger goes 75 CSS
+        pixels left."""
+        self.touch_down(x - 10, y)
+        time.sleep(HAND_PACE)
+        self.touch_add(x + 10, y, 1)
+        for step in range(1, 6):
+            time.sleep(HAND_PACE)
+            self.touch_move(x - 10 - 15 * step, y + 5 * step, 0)
+            self.touch_move(x + 10 + 15 * step, y + 5 * step, 1)
+        time.sleep(HAND_PACE)
+        self.touch_up()
 
-    def screenshot(self, clip=None):
-        """The screen's own pixels, as many as the phone's display has; only
-        those under the clip, a part of the viewport in CSS pixels, if given."""
-        parameters = {"format": "png", "optimizeForSpeed": True}
-        if clip:
-            parameters["clip"] = dict(clip, scale=1)
-        shot = self.cdp("Page.captureScreenshot", parameters)
-        return Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+    def screenshot(self):
+        """The screen's own pixels, as many as the phone's display has."""
+        return Image.open(io.BytesIO(self.screenshot_png())).convert("RGB")
+
+
+def png_of(base64_text):
+    return base64.b64decode(base64_text)
 
 
 class PlayArea:
     """The play area in a screenshot, in the game's pixels: 400 x 400 of
     them over as many of the screen's as its size on the page comes to."""
 
-    def __init__(self, phone):
+    def __init__(self, phone, picture=None):
         box = phone.rect("picture")
-        # Only the play area is captured, out to whole CSS pixels: the whole
-        # of a phone's screen takes seconds to capture on a busy machine,
-        # longer than the snake takes to cross the play area.
-        left, top = math.floor(box["left"]), math.floor(box["top"])
-        right, bottom = math.ceil(box["left"] + box["width"]), math.ceil(box["top"] + box["height"])
-        self.picture = phone.screenshot({"x": left, "y": top, "width": right - left, "height": bottom - top})
-        self.left = round((box["left"] - left) * DENSITY)
-        self.top = round((box["top"] - top) * DENSITY)
-        self.width = round(box["width"] * DENSITY)
-        self.height = round(box["height"] * DENSITY)
+        self.picture = picture or phone.screenshot()
+        density = phone.density
+        self.left = round(box["left"] * density)
+        self.top = round(box["top"] * density)
+        self.width = round(box["width"] * density)
+        self.height = round(box["height"] * density)
         self.scale = self.width / 400
 
     def pixel(self, x, y):
@@ -168,7 +129,10 @@ class PlayArea:
         """The middle of the maroon head, in the game's pixels, or None."""
         area = self.picture.crop((self.left, self.top, self.left + self.width, self.top + self.height))
         pixels = area.load()
-        found = [(x, y) for y in range(0, area.height, 2) for x in range(0, area.width, 2) if pixels[x, y] == MAROON]
+        # Every third of the game's pixels finds the 11 across of a head.
+        step = max(1, int(3 * self.scale))
+        found = [(x, y) for y in range(0, area.height, step) for x in range(0, area.width, step)
+                 if pixels[x, y] == MAROON]
         if not found:
             return None
         return (sum(x for x, _ in found) / len(found) / self.scale, sum(y for _, y in found) / len(found) / self.scale)

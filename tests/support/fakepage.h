@@ -34,6 +34,7 @@ public:
 
     Desktop viewport() const override { return viewportArea; }
     double devicePixelRatio() const override { return ratio; }
+    Pointing pointing() const override { return pointingWith; }
     void placePlayArea(const PlayAreaFit &fit) override
     {
         placed = fit;
@@ -79,10 +80,15 @@ public:
         if (m_listeners.viewportChanged)
             m_listeners.viewportChanged();
     }
-    void touch(TouchPhase phase, double x, double y, double milliseconds) const
+    void touch(const TouchEvent &event) const
     {
         if (m_listeners.touched)
-            m_listeners.touched(phase, x, y, milliseconds);
+            m_listeners.touched(event);
+    }
+    // One finger, alone on the page.
+    void touch(TouchEvent::Phase phase, double x, double y, double milliseconds) const
+    {
+        touch({phase, {{0, x, y, true}}, milliseconds});
     }
     void tick() const
     {
@@ -112,6 +118,7 @@ public:
 
     double ratio = 1.0;
     Desktop viewportArea{0, 0, 1024, 768};
+    Pointing pointingWith = Pointing::Fine;
     bool givesTimers = true;
     bool ticking = false;
     std::uint32_t period = 0;

@@ -28,7 +28,7 @@ void drawAt(const PictureSize &size)
 int main()
 {
     page.setTitle("Kriblo drawing");
-    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight));
+    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
     const PictureSize size = pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio());
     picture.resize(size);
     picture.pixels();

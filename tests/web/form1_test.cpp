@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -284,22 +286,42 @@ TEST_F(TForm1Test, ResizedThePictureStaysAndTheWallsFollow)
     EXPECT_EQ(crashGoing(page, *form, "ArrowRight"), 45);
 }
 
-// At any zoom and on any screen the play area of 400 CSS pixels is the
-// game's 400 x 400, however many device pixels the browser snaps it to,
-// so the walls lie where the game's numbers put them: the head that
-// crashes into the right wall and the one that crashes into the bottom wall
-// are seen in the last column and the last row of device pixels.
+// At any zoom and on any screen the play area is the game's 400 x 400,
+// however many device pixels the browser snaps it to, so the walls lie
+// where the game's numbers put them: the head that crashes into the right
+// wall and the one that crashes into the bottom wall are seen in the last
+// column and the last row of device pixels. On a desktop the play area
+// has 400 CSS pixels at every zoom; on a phone or a tablet it is fitted to
+// the screen, scaled down or up.
 TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 {
-    for (const double ratio : ZoomRatios) {
-        for (const int pixels : snappedSizes(ClientWidth, ratio)) {
-            SCOPED_TRACE(std::to_string(ratio) + ": " + std::to_string(pixels) + " device pixels");
+    struct Screen
+    {
+        std::string name;
+        double ratio;
+        Desktop viewport;
+        Pointing pointing;
+    };
+    std::vector<Screen> screens;
+    for (const double ratio : ZoomRatios)
+        screens.push_back({"a desktop at " + std::to_string(ratio), ratio, {0, 0, 1024, 768}, Pointing::Fine});
+    screens.push_back({"a phone upright", 3, {0, 0, 390, 844}, Pointing::TouchOnly});
+    screens.push_back({"a small phone on its side", 2, {0, 0, 568, 320}, Pointing::TouchOnly});
+    screens.push_back({"a tablet", 2, {0, 0, 768, 1024}, Pointing::TouchOnly});
+    for (const Screen &screen : screens) {
+        const double css = fitPlayArea(screen.viewport, ClientWidth, ClientHeight, screen.pointing).width;
+        for (const int pixels : snappedSizes(int(css), screen.ratio)) {
+            SCOPED_TRACE(screen.name + ": " + std::to_string(pixels) + " device pixels");
             FakePage page;
-            page.ratio = ratio;
+            page.ratio = screen.ratio;
+            page.viewportArea = screen.viewport;
+            page.pointingWith = screen.pointing;
             TForm1 form(page);
             form.show();
             page.drawFrame();
-            page.resizePlayArea({ClientWidth, ClientHeight, pixels, pixels, ratio});
+            page.resizePlayArea({css, css, pixels, pixels, screen.ratio});
+            ASSERT_EQ(form.picture().width(), ClientWidth);
+            ASSERT_EQ(form.picture().height(), ClientHeight);
 
             crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
@@ -314,7 +336,8 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
 
 namespace {
 
-// A phone upright: 390 x 844 CSS pixels, three device pixels to each.
+// A phone upright: 390 x 844 CSS pixels, three device pixels to each, and
+// no mouse.
 class TForm1OnAPhone : public ::testing::Test
 {
 protected:
@@ -322,6 +345,7 @@ protected:
     {
         page.ratio = 3;
         page.viewportArea = {0, 0, 390, 844};
+        page.pointingWith = Pointing::TouchOnly;
         form = std::make_unique<TForm1>(page);
         form->show();
         page.drawFrame();
@@ -334,68 +358,64 @@ protected:
 
 } // namespace
 
-// The play area and its grip are fitted to the phone's width; the game
-// keeps its 400 x 400, drawn with every device pixel the fitted play area
-// has, and its walls where the game puts them.
-TEST_F(TForm1OnAPhone, IsFittedToTheViewportAndKeepsTheGamesSize)
-{
-    EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
-    EXPECT_EQ(form->picture().width(), 400);
-    EXPECT_EQ(form->picture().height(), 400);
-    EXPECT_EQ(form->picture().pixelWidth(), 1050);
-
-    crashGoing(page, *form, "ArrowRight");
-    EXPECT_EQ(form->game().SnakeX[0], 400);
-    EXPECT_TRUE(columnHolds(page.shownPixels(), 1049, clMaroon));
-    crashGoing(page, *form, "ArrowDown");
-    EXPECT_EQ(form->game().SnakeY[0], 400);
-    EXPECT_TRUE(rowHolds(page.shownPixels(), 1049, clMaroon));
-}
-
-// Turned on its side and back, the play area is fitted anew each time and
-// the game's size stays; on a desktop a new window size leaves the play
-// area where it was first put, as before.
+// Turned on its side and back, the play area is fitted anew each time, to
+// the new shorter side, and the game's size stays.
 TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
 {
+    EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
+    EXPECT_EQ(form->picture().pixelWidth(), 1122);
+
     page.changeViewport({0, 0, 844, 390});
     page.layOutPlayArea();
-    EXPECT_EQ(page.playArea, (PixelRect{247, 0, 597, 350}));
+    EXPECT_EQ(page.playArea, (PixelRect{247, 32, 597, 382}));
     EXPECT_EQ(form->picture().width(), 400);
+    EXPECT_EQ(form->picture().pixelWidth(), 1050);
 
     page.changeViewport({0, 0, 390, 844});
-    EXPECT_EQ(page.playArea, (PixelRect{0, 247, 350, 597}));
-
-    FakePage desktop;
-    TForm1 onTheDesktop(desktop);
-    onTheDesktop.show();
-    desktop.changeViewport({0, 0, 800, 600});
-    EXPECT_EQ(desktop.playArea, (PixelRect{312, 184, 712, 584}));
+    EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
 }
 
-// The grip's new size on the page is the game's, at the fitted scale.
-TEST_F(TForm1OnAPhone, TheGripResizesTheGameAtTheFittedScale)
+// With a mouse, a new window size leaves the play area where it was first
+// put while it is wholly in view; one that leaves it partly out of view,
+// as a zoom to 200 % does, moves it back in, unscaled where it and its
+// title bar fit.
+TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
 {
+    FakePage page;
+    page.viewportArea = {0, 0, 1100, 1000};
+    TForm1 form(page);
+    form.show();
+    page.drawFrame();
+    EXPECT_EQ(page.playArea, (PixelRect{350, 300, 750, 700}));
+
+    page.changeViewport({0, 0, 1280, 1024});
+    EXPECT_EQ(page.playArea, (PixelRect{350, 300, 750, 700}));
+
+    page.ratio = 2;
+    page.changeViewport({0, 0, 550, 490});
+    EXPECT_EQ(page.playArea, (PixelRect{110, 50, 510, 450}));
+    EXPECT_EQ(page.placed.scale, 1);
+    EXPECT_EQ(form.picture().width(), 400);
+
+    // Room for the play area and its bar, but not for the grip below it.
+    page.changeViewport({0, 0, 550, 450});
+    EXPECT_EQ(page.playArea, (PixelRect{110, 24, 510, 424}));
+    EXPECT_EQ(page.placed.scale, 1);
+}
+
+// The grip's new size on the page is the game's, at the fitted scale of a
+// narrow window.
+TEST(TForm1InANarrowWindow, TheGripResizesTheGameAtTheFittedScale)
+{
+    FakePage page;
+    page.ratio = 3;
+    page.viewportArea = {0, 0, 390, 844};
+    TForm1 form(page);
+    form.show();
+    page.drawFrame();
+    ASSERT_EQ(page.placed.scale, 0.875);
+
     page.resizePlayArea({175, 350, 525, 1050, 3});
-    EXPECT_EQ(form->picture().width(), 200);
-    EXPECT_EQ(form->picture().height(), 400);
-}
-
-// A swipe is the arrow of its way and a tap is space, through the key
-// table as the keys go: the snake turns before the finger lifts, and a
-// tap starts a new game at any time.
-TEST_F(TForm1OnAPhone, ASwipeSteersAndATapRestarts)
-{
-    page.touch(Page::TouchPhase::Start, 100, 400, 0);
-    page.touch(Page::TouchPhase::Move, 140, 400, 50);
-    EXPECT_EQ(form->game().Heading, HeadingRight);
-    page.touch(Page::TouchPhase::End, 150, 400, 80);
-
-    page.tick();
-    page.tick();
-    EXPECT_EQ(form->game().SnakeX[0], 170);
-
-    page.touch(Page::TouchPhase::Start, 100, 400, 1000);
-    page.touch(Page::TouchPhase::End, 102, 401, 1100);
-    EXPECT_EQ(form->game().SnakeX[0], 150) << "a new game lays the snake out anew";
-    EXPECT_EQ(form->game().Heading, HeadingDown);
+    EXPECT_EQ(form.picture().width(), 200);
+    EXPECT_EQ(form.picture().height(), 400);
 }
