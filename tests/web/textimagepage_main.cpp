@@ -48,7 +48,7 @@ bool reachesPastItsCells(const TextImage &image, double scale)
 int main()
 {
     static BrowserPage page;
-    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight));
+    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
     static Picture picture(PixelLayout::Rgba8);
     picture.resize(pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio()));
     picture.pixels();
