@@ -146,18 +146,34 @@ class PhoneTest(unittest.TestCase):
         self.assertEqual(area.pixel(150, 390), (0, 0, 0))
 
     def test_swipes_below_the_play_area_steer_each_way_before_the_finger_lifts(self):
-        x, y = self.below_the_play_area()
-        # In an order that keeps the snake far from the walls.
-        for name, (dx, dy) in (("right", (60, 0)), ("down", (0, 60)), ("left", (-60, 0)), ("up", (0, -60))):
+        # Each way in a game of its own, its snake heading down from
+        # (150, 100); up and down after a swipe right lifted at once. Each
+        # is told by a place only that turn can bring the head to, where it
+        # also stays once crashed at the wall it then runs into, so that
+        # screenshots however slow cannot miss it.
+        ways = (
+            ("right", [], (60, 0), lambda head: head[0] >= 170),
+            ("left", [], (-60, 0), lambda head: head[0] <= 130),
+            ("up", [(60, 0)], (0, -60), lambda head: head[1] <= 90),
+            ("down", [(60, 0)], (0, 60), lambda head: head[0] >= 160 and head[1] >= 390),
+        )
+        for name, first, (dx, dy), turned in ways:
             with self.subTest(name):
-                before = wait_for(self.head)
+                self.phone.load("file://" + PAGE)
+                x, y = self.below_the_play_area()
+                for fx, fy in first:
+                    self.phone.swipe(x, y, fx, fy)
+                    self.phone.touch_up()
                 self.phone.swipe(x, y, dx, dy)
+                seen = []
 
-                def moved_that_way():
-                    now = self.head()
-                    return now and (now[0] - before[0]) * dx + (now[1] - before[1]) * dy >= 20 * 60
+                def went_that_way():
+                    head = self.head()
+                    seen.append(head)
+                    return head and turned(head)
 
-                self.assertTrue(wait_for(moved_that_way), "the snake did not turn while the finger was down")
+                self.assertTrue(wait_for(went_that_way),
+                                "the snake did not turn while the finger was down: %r" % seen[-5:])
                 self.phone.touch_up()
 
     def test_a_short_flick_while_running_is_no_restart(self):
