@@ -195,6 +195,16 @@ TEST(XcbWindowWriterBands, PutEveryPixelOfAWideChangeInItsPlace)
     EXPECT_EQ(differing(changed, first, QRect(0, 0, Width, part.top())), 0) << "above the part";
     EXPECT_EQ(differing(changed, first, QRect(0, part.bottom() + 1, Width, Height - part.bottom() - 1)), 0)
         << "below the part";
+
+    // Whole rows that start below the first: taken from their own place in
+    // the picture, not from its top.
+    const std::vector<std::uint32_t> third = numberedPixels(Width, Height, 0x123456);
+    const QRect rows(0, 7, Width, Height - 10);
+    writer.write({third.data(), Width, Height}, {{rows.left(), rows.top(), rows.right() + 1, rows.bottom() + 1}});
+    const QImage rowsChanged = shown();
+    EXPECT_EQ(differing(rowsChanged, third, rows), 0) << "the whole rows";
+    EXPECT_EQ(differing(rowsChanged, second, QRect(part.left(), part.top(), part.width(), rows.top() - part.top())), 0)
+        << "above the whole rows";
 }
 
 } // namespace
