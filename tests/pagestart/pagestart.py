@@ -10,9 +10,9 @@ import io
 import json
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
+import sys
 import threading
 import time
 
@@ -21,6 +21,10 @@ from selenium import webdriver
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+
+# Firefox's remote protocol, as the phone tests speak it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "phone"))
+from marionette import Marionette, MarionetteError  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 PAGE_COLOUR = (0x4A, 0x6A, 0x8A)
@@ -186,10 +190,6 @@ class Chromium:
 KEYS = {"ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Space": " "}
 
 
-class MarionetteError(Exception):
-    pass
-
-
 class Firefox:
     """Headless Firefox ESR, driven through Marionette: length-prefixed JSON
     over a loopback socket, the port chosen by Firefox and written into the
@@ -212,10 +212,7 @@ class Firefox:
         if not port:
             self.close()
             raise RuntimeError("Firefox opened no Marionette port")
-        self.socket = socket.create_connection(("127.0.0.1", port), timeout=60)
-        self.buffer = b""
-        self.next_id = 0
-        self._receive()
+        self.marionette = Marionette(port)
         self.command("WebDriver:NewSession", {"capabilities": {"alwaysMatch": {
             "pageLoadStrategy": "none", "unhandledPromptBehavior": "ignore"}}})
         self.command("WebDriver:SetWindowRect", {"width": WIDTH, "height": HEIGHT})
@@ -228,12 +225,12 @@ class Firefox:
             return None
 
     def close(self):
-        if getattr(self, "socket", None):
+        if getattr(self, "marionette", None):
             try:
                 self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
             except (OSError, MarionetteError):
                 pass
-            self.socket.close()
+            self.marionette.close()
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
@@ -241,50 +238,25 @@ class Firefox:
             self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 
-    def _receive(self):
-        while b":" not in self.buffer:
-            self._read()
-        length, _, rest = self.buffer.partition(b":")
-        self.buffer = rest
-        while len(self.buffer) < int(length):
-            self._read()
-        message, self.buffer = self.buffer[:int(length)], self.buffer[int(length):]
-        return json.loads(message)
-
-    def _read(self):
-        data = self.socket.recv(65536)
-        if not data:
-            raise MarionetteError("Firefox closed the connection")
-        self.buffer += data
-
     def command(self, name, parameters=None):
-        self.next_id += 1
-        message = json.dumps([0, self.next_id, name, parameters or {}]).encode()
-        self.socket.sendall(str(len(message)).encode() + b":" + message)
-        while True:
-            answer = self._receive()
-            if answer[0] == 1 and answer[1] == self.next_id:
-                break
-        if answer[2]:
-            raise MarionetteError(answer[2].get("error", "") + ": " + answer[2].get("message", ""))
-        return answer[3]
+        return self.marionette.command(name, parameters)
 
     def open(self, url):
         self.command("WebDriver:Navigate", {"url": url})
 
     def title(self):
-        return self.command("WebDriver:GetTitle")["value"]
+        return self.command("WebDriver:GetTitle")
 
     def script(self, text):
-        return self.command("WebDriver:ExecuteScript", {"script": text, "args": []})["value"]
+        return self.command("WebDriver:ExecuteScript", {"script": text, "args": []})
 
     def screenshot(self):
-        shot = self.command("WebDriver:TakeScreenshot", {"full": False})["value"]
+        shot = self.command("WebDriver:TakeScreenshot", {"full": False})
         return Image.open(io.BytesIO(base64.b64decode(shot))).convert("RGB")
 
     def alert_text(self):
         try:
-            return self.command("WebDriver:GetAlertText")["value"]
+            return self.command("WebDriver:GetAlertText")
         except MarionetteError:
             return None
 
