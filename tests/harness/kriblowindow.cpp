@@ -209,10 +209,17 @@ QImage KribloWindow::waitForScreen(const std::function<bool(const QImage &)> &ch
 
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
 {
+    // The look that saw the condition hold is the answer: a second look
+    // might fall on a picture half redrawn, and a condition that keeps what
+    // it saw would keep that instead.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
+    for (;;) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
+    }
 }
 
 bool isAllWhite(const QImage &image)

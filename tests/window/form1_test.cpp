@@ -181,6 +181,9 @@ TEST_F(Form1Test, OnlyTheLastArrowBeforeATickCounts)
 // window last sent it.
 TEST_F(Form1Test, HandlersShowTheirChangeBeforeReturning)
 {
+    // Only the ticks sent here step the snake: on a busy machine the
+    // window's own could come while it is being shown.
+    form.systemTimer().stop();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, WaitLimitMs));
     QApplication::processEvents();
