@@ -150,17 +150,29 @@ class PhoneTest(unittest.TestCase):
         # (150, 100); up and down after a swipe right lifted at once. Each
         # is told by a place only that turn can bring the head to, where it
         # also stays once crashed at the wall it then runs into, so that
-        # screenshots however slow cannot miss it.
+        # screenshots however slow cannot miss it. No place is one the game
+        # before could have left the head at.
+        # Left waits for the head to leave the row its body starts on, which
+        # a turn left at once would run it into.
+        anywhere = None
+        below_its_body = lambda head: head[1] >= 120  # noqa: E731
         ways = (
-            ("right", [], (60, 0), lambda head: head[0] >= 170),
-            ("left", [], (-60, 0), lambda head: head[0] <= 130),
-            ("up", [(60, 0)], (0, -60), lambda head: head[1] <= 90),
-            ("down", [(60, 0)], (0, 60), lambda head: head[0] >= 160 and head[1] >= 390),
+            ("right", anywhere, [], (60, 0), lambda head: head[0] >= 170),
+            ("left", below_its_body, [], (-60, 0), lambda head: head[0] <= 130),
+            ("up", anywhere, [(60, 0)], (0, -60), lambda head: head[1] <= 90),
+            ("down", anywhere, [(60, 0)], (0, 60), lambda head: head[0] >= 160 and head[1] >= 390),
         )
-        for name, first, (dx, dy), turned in ways:
+        x, y = self.below_the_play_area()
+        for number, (name, start, first, (dx, dy), turned) in enumerate(ways):
             with self.subTest(name):
-                self.phone.load("file://" + PAGE)
-                x, y = self.below_the_play_area()
+                if number > 0:
+                    # The game before ends at a wall; a tap then starts the next.
+                    self.assertTrue(wait_for(lambda: PlayArea(self.phone).shows_crash_text(), 60), "no crash")
+                    self.phone.tap(x, y)
+                    self.assertTrue(wait_for(lambda: not PlayArea(self.phone).shows_crash_text()), "no new game")
+                if start:
+                    self.assertTrue(wait_for(lambda: (lambda head: head and start(head))(self.head())),
+                                    "the snake did not run")
                 for fx, fy in first:
                     self.phone.swipe(x, y, fx, fy)
                     self.phone.touch_up()
