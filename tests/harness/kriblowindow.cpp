@@ -123,7 +123,9 @@ void KribloWindow::start(const ProgramUnderTest &program)
         const std::string title = m_kind == ProgramKind::Page ? pageTitleIn(m_browser, windowTitle) : windowTitle;
         return title.rfind(program.titleStart, 0) == 0;
     };
-    const auto deadline = std::chrono::steady_clock::now() + FirstShowTimeout;
+    // A tracer stops the program at every call it watches: a browser under
+    // one starts several times slower.
+    const auto deadline = std::chrono::steady_clock::now() + (program.runUnder.empty() ? 1 : 3) * FirstShowTimeout;
     do
         m_window = m_session.findWindowWhere(showsTheGame, std::chrono::milliseconds(200));
     while (!m_window && m_process->running() && std::chrono::steady_clock::now() < deadline);
