@@ -79,9 +79,11 @@ class PhoneTest(unittest.TestCase):
         bar = self.phone.rect("title-bar")
         area = self.phone.rect("picture")
         viewport = self.phone.viewport()
-        self.assertEqual(self.phone.script("return document.getElementById('title-bar').textContent;"),
-                         self.phone.title())
-        self.assertRegex(self.phone.title(), r"^Kriblo - Punktestand: \d+$")
+        # Both read in one script, so a step between two reads cannot part them.
+        shown, title = self.phone.script(
+            "return [document.getElementById('title-bar').textContent, document.title];")
+        self.assertEqual(shown, title)
+        self.assertRegex(title, r"^Kriblo - Punktestand: \d+$")
         self.assertAlmostEqual(bar["top"] + bar["height"], area["top"], delta=0.5)
         self.assertGreaterEqual(bar["top"], 0)
         self.assertLessEqual(bar["left"] + bar["width"], viewport["width"])
