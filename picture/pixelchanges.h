@@ -41,7 +41,9 @@ private:
     };
 
     void keepTile(int column, int row, const PixelView &picture);
-    // Of the picture's size as it was last taken.
+    // Drops every kept tile and its pixels, so that the next drawing keeps
+    // its tiles afresh. The tiles are those of the picture's size as it was
+    // last taken, which is why a take forgets before it tiles a new size.
     void forgetKept();
     PixelRect changedPart(const KeptTile &tile, const PixelView &picture) const;
     void mergeNeighbours();

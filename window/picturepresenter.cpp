@@ -15,8 +15,9 @@ PicturePresenter::PicturePresenter(QWidget &window, Picture &picture)
 {
 }
 
-// Sent before the handler that drew returns: a repaint through the widget
-// machinery costs more than the step itself.
+// Straight to the window, at the end of a handler that drew or, for drawing
+// outside the handlers, once the event loop comes round: a repaint through
+// the widget machinery costs more than the step itself.
 void PicturePresenter::showChanges()
 {
     // Not made yet: the window's first paint shows the picture whole.
