@@ -180,10 +180,18 @@ bool KribloWindow::waitForPlayAreaInTheCentre(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
-        const QImage centre = m_session.grab(QRect(windowArea().center(), QSize(1, 1)));
-        if (!centre.isNull() && centre.pixel(0, 0) != PageColour.rgb())
-            return findPlayArea(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+        const QRect page = windowArea();
+        const QImage centre = m_session.grab(QRect(page.center(), QSize(1, 1)));
+        if (!centre.isNull() && centre.pixel(0, 0) != PageColour.rgb()) {
+            if (!findPlayArea(std::chrono::duration_cast<std::chrono::milliseconds>(
+                    deadline - std::chrono::steady_clock::now())))
+                return false;
+            // A window manager may still fit the browser's window to the
+            // screen after it first shows, and the page then places its play
+            // area anew: a corner found across such a change is looked for again.
+            if (windowArea() == page)
+                return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline && m_process->running());
     return false;
