@@ -7,12 +7,12 @@ PixelPoint centredCorner(const Desktop &desktop, int clientWidth, int clientHeig
     return {desktop.left + (desktop.width - clientWidth) / 2, desktop.top + (desktop.height - clientHeight) / 2};
 }
 
-int toScreenPixels(int gamePixels, double scale)
+int toScreenPixels(int gamePixels, double pixelRatio)
 {
-    return int(std::lround(gamePixels * scale));
+    return int(std::lround(gamePixels * pixelRatio));
 }
 
-int toGamePixels(int screenPixels, double scale)
+int toGamePixels(int screenPixels, double pixelRatio)
 {
-    return int(std::lround(screenPixels / scale));
+    return int(std::lround(screenPixels / pixelRatio));
 }

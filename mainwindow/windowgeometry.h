@@ -27,9 +27,9 @@ struct Desktop
 // slightly off centre. The halves are truncated towards zero.
 PixelPoint centredCorner(const Desktop &desktop, int clientWidth, int clientHeight);
 
-// Between the game's pixels and the screen's, at a scale of screen pixels
+// Between the game's pixels and the screen's, at a pixel ratio of screen pixels
 // per game pixel: 1 at 96 dots per inch, 1.25 at 120. Both round to the
-// nearest, so at any scale from 1 up a size in the game's pixels comes back
+// nearest, so at any pixel ratio from 1 up a size in the game's pixels comes back
 // as itself: the walls lie where the game's numbers put them.
-int toScreenPixels(int gamePixels, double scale);
-int toGamePixels(int screenPixels, double scale);
+int toScreenPixels(int gamePixels, double pixelRatio);
+int toGamePixels(int screenPixels, double pixelRatio);

@@ -23,11 +23,11 @@ long largestBelow(long limit, long parity)
 
 } // namespace
 
-DiscShape::DiscShape(int penWidth, double scale)
+DiscShape::DiscShape(int penWidth, double pixelRatio)
     : m_penWidth(penWidth)
-    , m_scale(scale)
-    , m_wholeScale(scale == std::floor(scale) && scale >= 1 ? int(scale) : 0)
-    , m_across(std::max(1, int(std::lround(std::max(penWidth, 1) * scale))))
+    , m_pixelRatio(pixelRatio)
+    , m_wholeRatio(pixelRatio == std::floor(pixelRatio) && pixelRatio >= 1 ? int(pixelRatio) : 0)
+    , m_across(std::max(1, int(std::lround(std::max(penWidth, 1) * pixelRatio))))
 {
     // Worked in half pixels, where every pixel centre and the disc's centre
     // lie on whole numbers, so that the rows come out exactly symmetric. A
@@ -53,7 +53,7 @@ DiscShape::DiscShape(int penWidth, double scale)
 
 int DiscShape::fractionalAnchor(int gamePixel) const
 {
-    const double centre = (gamePixel + 0.5) * m_scale;
+    const double centre = (gamePixel + 0.5) * m_pixelRatio;
     if (m_across % 2 == 1)
         return int(std::floor(centre));
     // Halfway between two corners, the lower one.

@@ -11,28 +11,23 @@ struct PixelRow
     int y = 0;
     int left = 0;
     int right = 0;
-
-    bool operator==(const PixelRow &other) const
-    {
-        return y == other.y && left == other.left && right == other.right;
-    }
 };
 
-// The screen pixels a round pen paints for a dot, at a scale of screen
-// pixels per game pixel: those whose centres lie inside a disc as many
-// whole pixels across as the pen is wide at that scale, centred on the
+// The screen pixels a round pen paints for a dot, at a pixel ratio of
+// screen pixels per game pixel: those whose centres lie inside a disc as
+// many whole pixels across as the pen is wide at that ratio, centred on the
 // game pixel's centre as near as the pixel grid allows (on a pixel's centre
 // for an odd count, on a corner for an even one, the extra pixel going up
 // and left as an even pen's does on Windows), so that a 30-wide dot is 30
 // pixels across, not 29 or 31. Widths below 1 paint as 1.
 //
-// The rows are worked out once for a pen width and scale, and a dot at any
-// place is the same rows moved there: a step paints its dots without
+// The rows are worked out once for a pen width and pixel ratio, and a dot
+// at any place is the same rows moved there: a step paints its dots without
 // working anything out or allocating.
 class DiscShape
 {
 public:
-    DiscShape(int penWidth, double scale);
+    DiscShape(int penWidth, double pixelRatio);
 
     int penWidth() const { return m_penWidth; }
 
@@ -58,17 +53,17 @@ public:
 private:
     int anchor(int gamePixel) const
     {
-        // The rule below worked out for a whole scale k, where the centre is
+        // The rule below worked out for a whole pixel ratio k, where the centre is
         // k x + k / 2: each step draws some thirty dots.
-        return m_wholeScale != 0 ? m_wholeScale * gamePixel + m_wholeScale / 2 : fractionalAnchor(gamePixel);
+        return m_wholeRatio != 0 ? m_wholeRatio * gamePixel + m_wholeRatio / 2 : fractionalAnchor(gamePixel);
     }
     int fractionalAnchor(int gamePixel) const;
 
     int m_penWidth;
-    double m_scale;
-    // At a whole scale, every dot's anchor is that many screen pixels per
-    // game pixel, and half of one, on; 0 at any other scale.
-    int m_wholeScale;
+    double m_pixelRatio;
+    // At a whole pixel ratio, every dot's anchor is that many screen pixels per
+    // game pixel, and half of one, on; 0 at any other.
+    int m_wholeRatio;
     int m_across;
     // Relative to the anchor.
     std::vector<PixelRow> m_rows;

@@ -6,15 +6,15 @@
 
 namespace {
 
-PixelRect onScreen(const PixelRect &area, double scale)
+PixelRect onScreen(const PixelRect &area, double pixelRatio)
 {
-    return {toScreenPixels(area.left, scale), toScreenPixels(area.top, scale), toScreenPixels(area.right, scale),
-            toScreenPixels(area.bottom, scale)};
+    return {toScreenPixels(area.left, pixelRatio), toScreenPixels(area.top, pixelRatio), toScreenPixels(area.right, pixelRatio),
+            toScreenPixels(area.bottom, pixelRatio)};
 }
 
 } // namespace
 
-OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth, double scale)
+OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth, double pixelRatio)
 {
     const int width = std::max(penWidth, 1);
     // An even band reaches one pixel further out than in, as an even dot does.
@@ -29,5 +29,5 @@ OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth
                      border.bottom - outward - 1};
     if (inside.isEmpty())
         inside = {};
-    return {onScreen(outline, scale), onScreen(inside, scale)};
+    return {onScreen(outline, pixelRatio), onScreen(inside, pixelRatio)};
 }

@@ -3,7 +3,7 @@
 #include "drawnarea.h"
 
 // What a rectangle from (x1, y1) to (x2, y2) paints, in the screen's pixels
-// at a scale: its outline, a band as wide as the pen centred on the
+// at a pixel ratio: its outline, a band as wide as the pen centred on the
 // rectangle's border pixels, and inside it what the brush fills. As on
 // Windows, the right and bottom edges lie just outside the rectangle, and
 // the corners may come in either order. Widths below 1 paint as 1.
@@ -15,4 +15,4 @@ struct OutlinedRectangle
     PixelRect inside;
 };
 
-OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth, double scale);
+OutlinedRectangle outlinedRectangle(int x1, int y1, int x2, int y2, int penWidth, double pixelRatio);

@@ -40,7 +40,7 @@ void Picture::resize(const PictureSize &size)
     if (fitting == m_size)
         return;
     m_kept.cutTo(fitting.width, fitting.height);
-    const bool rescaled = fitting.scale != m_size.scale;
+    const bool rescaled = fitting.pixelRatio != m_size.pixelRatio;
     if (rescaled)
         m_discs.clear();
     if (!hasPixels()) {
@@ -50,7 +50,7 @@ void Picture::resize(const PictureSize &size)
     // First: the layer's text drawing may fail half way through, and what
     // was drawn is shown all the same.
     m_changes.changeAll();
-    changed();
+    notifyChange();
     if (rescaled) {
         m_size = fitting;
         drawKeptCallsAnew();
@@ -83,12 +83,12 @@ void Picture::drawKeptCallsAnew()
             break;
         case KeptCall::Kind::Rectangle:
             paintRectangle(
-                outlinedRectangle(call.from.x, call.from.y, call.to.x, call.to.y, call.penWidth, m_size.scale),
+                outlinedRectangle(call.from.x, call.from.y, call.to.x, call.to.y, call.penWidth, m_size.pixelRatio),
                 toPixel(call.color, m_layout), clip);
             break;
         case KeptCall::Kind::Text:
             if (m_drawText)
-                paintText(call.to.x, call.to.y, m_drawText(call.text, call.color, m_size.scale), clip);
+                paintText(call.to.x, call.to.y, m_drawText(call.text, call.color, m_size.pixelRatio), clip);
             break;
         }
     });
@@ -96,27 +96,23 @@ void Picture::drawKeptCallsAnew()
 
 // A call drawn on a picture as large as this one reaches all of its pixels,
 // as many as the layer gave it; a smaller one ends where its size comes to
-// at this scale, as it would had it been drawn at this scale.
+// at this pixel ratio, as it would had it been drawn at it.
 PixelRect Picture::clipOf(const KeptCall &call) const
 {
     const int right = call.clipWidth >= m_size.width ? m_size.pixelWidth
-                                                     : toScreenPixels(call.clipWidth, m_size.scale);
+                                                     : toScreenPixels(call.clipWidth, m_size.pixelRatio);
     const int bottom = call.clipHeight >= m_size.height ? m_size.pixelHeight
-                                                        : toScreenPixels(call.clipHeight, m_size.scale);
+                                                        : toScreenPixels(call.clipHeight, m_size.pixelRatio);
     return {0, 0, std::min(right, m_size.pixelWidth), std::min(bottom, m_size.pixelHeight)};
 }
 
-const std::uint32_t *Picture::pixels()
+void Picture::makePixels()
 {
-    if (!hasPixels()) {
-        m_made = true;
-        m_pixels.assign(std::size_t(m_size.pixelWidth) * std::size_t(m_size.pixelHeight),
-                        toPixel(clWhite, m_layout));
-        // The layer shows the new picture whole, as it shows any it is asked
-        // to repaint from.
-        m_changes.take(view());
-    }
-    return m_pixels.data();
+    if (hasPixels())
+        return;
+    m_made = true;
+    m_pixels.assign(std::size_t(m_size.pixelWidth) * std::size_t(m_size.pixelHeight), toPixel(clWhite, m_layout));
+    m_changes.changeAll();
 }
 
 void Picture::clear()
@@ -126,7 +122,7 @@ void Picture::clear()
         return;
     std::fill(m_pixels.begin(), m_pixels.end(), toPixel(clWhite, m_layout));
     m_changes.changeAll();
-    changed();
+    notifyChange();
 }
 
 void Picture::lineTo(int x, int y)
@@ -156,7 +152,7 @@ void Picture::lineTo(int x, int y)
     // A dot painted over one of its own colour, as the food is on most
     // steps, is no change.
     if (anyChanged)
-        changed();
+        notifyChange();
 }
 
 const DiscShape &Picture::disc(int penWidth)
@@ -165,7 +161,7 @@ const DiscShape &Picture::disc(int penWidth)
                                     [penWidth](const DiscShape &shape) { return shape.penWidth() == penWidth; });
     if (found != m_discs.end())
         return *found;
-    m_discs.emplace_back(penWidth, m_size.scale);
+    m_discs.emplace_back(penWidth, m_size.pixelRatio);
     return m_discs.back();
 }
 
@@ -213,7 +209,7 @@ void Picture::rectangle(int x1, int y1, int x2, int y2)
     const OutlinedRectangle drawn = outlinedRectangle(x1, y1, x2, y2, m_penWidth, 1.0);
     if (drawn.outline.isEmpty())
         return;
-    const OutlinedRectangle painted = outlinedRectangle(x1, y1, x2, y2, m_penWidth, m_size.scale);
+    const OutlinedRectangle painted = outlinedRectangle(x1, y1, x2, y2, m_penWidth, m_size.pixelRatio);
     // What it paints over can no longer be seen at any scale.
     if (contains(drawn.outline, {0, 0, m_size.width, m_size.height}) && contains(painted.outline, whole()))
         m_kept.clear();
@@ -230,7 +226,7 @@ void Picture::rectangle(int x1, int y1, int x2, int y2)
         return;
     m_changes.keep(painted.outline, view());
     paintRectangle(painted, m_penPixel, whole());
-    changed();
+    notifyChange();
 }
 
 // Outlined with the pen, filled with the white brush, the window's colour.
@@ -242,7 +238,7 @@ void Picture::paintRectangle(const OutlinedRectangle &painted, std::uint32_t pix
 
 void Picture::textOut(int x, int y, const std::string &text, TColor color)
 {
-    const TextImage image = m_drawText ? m_drawText(text, color, m_size.scale) : TextImage{};
+    const TextImage image = m_drawText ? m_drawText(text, color, m_size.pixelRatio) : TextImage{};
     m_penPosition = {x + image.advance, y};
     if (!hasPixels())
         return;
@@ -259,12 +255,12 @@ void Picture::textOut(int x, int y, const std::string &text, TColor color)
         return;
     m_changes.keep(area, view());
     paintText(x, y, image, whole());
-    changed();
+    notifyChange();
 }
 
 PixelRect Picture::textArea(int x, int y, const TextImage &text, const PixelRect &clip) const
 {
-    const int left = toScreenPixels(x, m_size.scale) + text.left, top = toScreenPixels(y, m_size.scale) + text.top;
+    const int left = toScreenPixels(x, m_size.pixelRatio) + text.left, top = toScreenPixels(y, m_size.pixelRatio) + text.top;
     return intersect({left, top, left + text.pixelWidth, top + text.pixelHeight}, clip);
 }
 
@@ -273,7 +269,7 @@ void Picture::paintText(int x, int y, const TextImage &text, const PixelRect &cl
     const PixelRect area = textArea(x, y, text, clip);
     if (area.isEmpty())
         return;
-    const int left = toScreenPixels(x, m_size.scale) + text.left, top = toScreenPixels(y, m_size.scale) + text.top;
+    const int left = toScreenPixels(x, m_size.pixelRatio) + text.left, top = toScreenPixels(y, m_size.pixelRatio) + text.top;
     for (int row = area.top; row < area.bottom; ++row) {
         const auto from = text.pixels.begin() + std::ptrdiff_t(row - top) * text.pixelWidth + (area.left - left);
         std::copy(from, from + area.width(), m_pixels.begin() + std::ptrdiff_t(row) * m_size.pixelWidth + area.left);
@@ -291,7 +287,7 @@ void Picture::fill(PixelRect area, std::uint32_t pixel, const PixelRect &clip)
     }
 }
 
-void Picture::changed()
+void Picture::notifyChange()
 {
     if (m_changing)
         return;

@@ -6,6 +6,7 @@
 #include "picturesize.h"
 #include "pixelchanges.h"
 #include "pixellayout.h"
+#include "pixelview.h"
 #include "textimage.h"
 #include "windowgeometry.h"
 
@@ -25,32 +26,38 @@
 // them again: never stretched, so a dot erased after the change leaves
 // nothing of itself behind.
 //
-// Its pixels are made, white, when first asked for: a window made and
-// drawn on before it is shown costs none of its start for them, and what is
-// drawn before then goes nowhere, as the first show wipes it anyway.
+// Its pixels are made, white, when the layer first shows it: a window made
+// and drawn on before it is shown costs none of its start for them, and
+// what is drawn before then goes nowhere, as the first show wipes it anyway.
 class Picture
 {
 public:
     using ChangeListener = std::function<void()>;
     // The layer's part of a text: its image in the window's font, in that
-    // colour on white cells, at a scale.
-    using TextDrawer = std::function<TextImage(const std::string &text, TColor color, double scale)>;
+    // colour on white cells, at a pixel ratio.
+    using TextDrawer = std::function<TextImage(const std::string &text, TColor color, double pixelRatio)>;
 
     explicit Picture(PixelLayout layout);
 
     // The picture stays where it is and new area is white; what is cut
-    // off is gone. At a new scale it is what the kept calls draw there.
+    // off is gone. At a new pixel ratio it is what the kept calls draw there.
     void resize(const PictureSize &size);
     int width() const { return m_size.width; }
     int height() const { return m_size.height; }
     int pixelWidth() const { return m_size.pixelWidth; }
     int pixelHeight() const { return m_size.pixelHeight; }
-    double scale() const { return m_size.scale; }
+    // The screen's pixels for each of the game's.
+    double pixelRatio() const { return m_size.pixelRatio; }
 
-    // One row after another from the top, pixelWidth to a row; made now if
-    // they were not, and then counted as shown.
-    const std::uint32_t *pixels();
+    // Makes the pixels, white, if they were not; until then nothing is drawn
+    // and there is nothing to show. A picture made anew has changed whole.
+    void makePixels();
     bool hasPixels() const { return m_made; }
+    // The pixels to show, pixelWidth by pixelHeight; none before they are made.
+    PixelView view() const
+    {
+        return m_made ? PixelView{m_pixels.data(), m_size.pixelWidth, m_size.pixelHeight} : PixelView{};
+    }
 
     void clear();
     void setPenWidth(int width) { m_penWidth = width; }
@@ -66,7 +73,7 @@ public:
     // Outlined with the pen, filled with the white brush, the window's colour.
     void rectangle(int x1, int y1, int x2, int y2);
     // The text's cells start at (x, y); the pen then stands past the text.
-    // Its image comes from the text drawer, now and at each new scale.
+    // Its image comes from the text drawer, now and at each new pixel ratio.
     void textOut(int x, int y, const std::string &text, TColor color);
     void setTextDrawer(TextDrawer drawer) { m_drawText = std::move(drawer); }
 
@@ -79,12 +86,11 @@ public:
     const std::vector<PixelRect> &takeChanges();
 
 private:
-    PixelView view() const { return {m_pixels.data(), m_size.pixelWidth, m_size.pixelHeight}; }
     PixelRect whole() const { return {0, 0, m_size.pixelWidth, m_size.pixelHeight}; }
     // The same at the new size, where the two overlap; white beyond.
     std::vector<std::uint32_t> keptInPlace(const PictureSize &size) const;
     void drawKeptCallsAnew();
-    // Where a kept call may paint at the picture's scale.
+    // Where a kept call may paint at the picture's pixel ratio.
     PixelRect clipOf(const KeptCall &call) const;
     const DiscShape &disc(int penWidth);
     // Each paints cut to the clip, and tells whether a pixel changed.
@@ -96,7 +102,8 @@ private:
     // The image's pixels at the text's point, cut to the clip.
     PixelRect textArea(int x, int y, const TextImage &text, const PixelRect &clip) const;
     void fill(PixelRect area, std::uint32_t pixel, const PixelRect &clip);
-    void changed();
+    // Tells the listener, once until the changes are taken.
+    void notifyChange();
 
     PixelLayout m_layout;
     PictureSize m_size;
@@ -112,7 +119,7 @@ private:
     std::uint32_t m_penPixel;
     TextDrawer m_drawText;
     KeptCalls m_kept;
-    // One for each pen width in use at the picture's scale: a step asks
+    // One for each pen width in use at the picture's pixel ratio: a step asks
     // for one some thirty times, for two widths.
     std::vector<DiscShape> m_discs;
 };

@@ -5,7 +5,7 @@ PictureServices::PictureServices(Picture &picture, StepTimer &timer)
     , m_picture(picture)
 {
     m_picture.setTextDrawer(
-        [this](const std::string &text, TColor color, double scale) { return textImage(text, color, scale); });
+        [this](const std::string &text, TColor color, double pixelRatio) { return textImage(text, color, pixelRatio); });
 }
 
 PictureServices::~PictureServices()

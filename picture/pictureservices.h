@@ -8,7 +8,7 @@
 // The game's window services on a picture: the part of them FormServices
 // does not hold, but for what only a layer knows. The pen, its dots and
 // lines and the clearing rectangle go to the picture; a text goes there as
-// the layer draws it, at the picture's scale whenever that changes. A layer
+// the layer draws it, at the picture's pixel ratio whenever that changes. A layer
 // adds where Width and Height come from, the caption, the font's colour
 // and the text's image.
 class PictureServices : public FormServices
@@ -30,9 +30,9 @@ protected:
     // The window's font's colour, the system's button text.
     virtual TColor fontColor() const = 0;
     // The text in the window's font and that colour on white cells, as
-    // pixels of the picture's layout at this scale, covering every pixel
-    // its glyphs reach.
-    virtual TextImage textImage(const std::string &text, TColor color, double scale) = 0;
+    // pixels of the picture's layout at this pixel ratio, covering every
+    // pixel its glyphs reach.
+    virtual TextImage textImage(const std::string &text, TColor color, double pixelRatio) = 0;
 
 private:
     Picture &m_picture;

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "drawnarea.h"
+#include "pixelview.h"
 
 #include <cstdint>
 #include <vector>
-
-// A picture's pixels as the change tracking reads them.
-struct PixelView
-{
-    const std::uint32_t *pixels = nullptr;
-    int width = 0;
-    int height = 0;
-};
 
 // Which pixels of a picture differ from when the changes were last taken.
 // Before drawing reaches a tile of the picture, the tile's pixels are kept

@@ -22,12 +22,3 @@ constexpr std::uint32_t toPixel(TColor color, PixelLayout layout)
     return layout == PixelLayout::Xrgb32 ? 0xFF000000u | red << 16 | green << 8 | blue
                                          : 0xFF000000u | blue << 16 | green << 8 | red;
 }
-
-// A pixel of the layout as a colour of the game's.
-constexpr TColor toColor(std::uint32_t pixel, PixelLayout layout)
-{
-    const std::uint32_t low = pixel & 0xFF, high = (pixel >> 16) & 0xFF;
-    const std::uint32_t red = layout == PixelLayout::Xrgb32 ? high : low;
-    const std::uint32_t blue = layout == PixelLayout::Xrgb32 ? low : high;
-    return blue << 16 | (pixel & 0xFF00) | red;
-}

@@ -375,10 +375,9 @@ void BrowserPage::placePlayArea(const PlayAreaFit &fit)
     check(placeBox(fit.left, fit.top, fit.width, fit.height, TitleBarHeight));
 }
 
-void BrowserPage::showPixels(Picture &picture, const PixelRect &area)
+void BrowserPage::showPixels(const PixelView &picture, const PixelRect &area)
 {
-    check(putPixels(picture.pixels(), picture.pixelWidth(), picture.pixelHeight(), area.left, area.top, area.right,
-                    area.bottom));
+    check(putPixels(picture.pixels, picture.width, picture.height, area.left, area.top, area.right, area.bottom));
 }
 
 void BrowserPage::setTitle(const std::string &title)

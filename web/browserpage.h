@@ -21,7 +21,7 @@ public:
     double devicePixelRatio() const override;
     Pointing pointing() const override;
     void placePlayArea(const PlayAreaFit &fit) override;
-    void showPixels(Picture &picture, const PixelRect &area) override;
+    void showPixels(const PixelView &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
     TextImage drawText(const std::string &text, TColor color, double scale) override;
     void alert(const std::string &message) override;

@@ -100,14 +100,14 @@ void TForm1::showChanges()
     if (!m_picture.hasPixels())
         return;
     for (const PixelRect &changed : m_picture.takeChanges())
-        m_page.showPixels(m_picture, changed);
+        m_page.showPixels(m_picture.view(), changed);
 }
 
 void TForm1::showWhole()
 {
-    m_picture.pixels();
+    m_picture.makePixels();
     m_picture.takeChanges();
-    m_page.showPixels(m_picture, {0, 0, m_picture.pixelWidth(), m_picture.pixelHeight()});
+    m_page.showPixels(m_picture.view(), {0, 0, m_picture.pixelWidth(), m_picture.pixelHeight()});
 }
 
 bool TForm1::keyDown(const std::string &key, const std::string &code)

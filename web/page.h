@@ -62,7 +62,7 @@ public:
     // Puts the play area's top-left corner there and gives it that size, in CSS pixels.
     virtual void placePlayArea(const PlayAreaFit &fit) = 0;
     // Copies that area of the picture to the play area's <canvas>.
-    virtual void showPixels(Picture &picture, const PixelRect &area) = 0;
+    virtual void showPixels(const PixelView &picture, const PixelRect &area) = 0;
     // The page's title, and the caption in the play area's title bar.
     virtual void setTitle(const std::string &title) = 0;
     // The text in the browser's sans-serif at 12 px, in that colour on white

@@ -33,7 +33,7 @@ void PicturePresenter::showChanges()
     }
     if (m_writer.canWrite(*window)) {
         watchExposes(*window);
-        m_writer.write({m_picture.pixels(), m_picture.pixelWidth(), m_picture.pixelHeight()}, changed);
+        m_writer.write(m_picture.view(), changed);
         m_backingStoreBehind = true;
         return;
     }
@@ -109,6 +109,11 @@ void PicturePresenter::putInto(QPaintDevice &device, const QRegion &area)
 
 void PicturePresenter::paint(QPainter &painter, const QRegion &area)
 {
+    if (!m_picture.hasPixels()) {
+        // Made now, and shown whole by this paint and the ones to come.
+        m_picture.makePixels();
+        m_picture.takeChanges();
+    }
     const QImage picture = image();
     const qreal ratio = picture.devicePixelRatio();
     for (const QRect &part : area)
@@ -117,16 +122,16 @@ void PicturePresenter::paint(QPainter &painter, const QRegion &area)
 
 QImage PicturePresenter::image()
 {
-    QImage picture(reinterpret_cast<const uchar *>(m_picture.pixels()), m_picture.pixelWidth(),
-                   m_picture.pixelHeight(), m_picture.pixelWidth() * qsizetype(sizeof(std::uint32_t)),
-                   QImage::Format_RGB32);
-    picture.setDevicePixelRatio(m_picture.scale());
+    const PixelView pixels = m_picture.view();
+    QImage picture(reinterpret_cast<const uchar *>(pixels.pixels), pixels.width, pixels.height,
+                   pixels.width * qsizetype(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(m_picture.pixelRatio());
     return picture;
 }
 
 QRegion PicturePresenter::logical(const std::vector<PixelRect> &pixels) const
 {
-    const qreal ratio = m_picture.scale();
+    const qreal ratio = m_picture.pixelRatio();
     QRegion area;
     for (const PixelRect &part : pixels)
         area += QRectF(part.left / ratio, part.top / ratio, part.width() / ratio, part.height() / ratio).toAlignedRect();

@@ -133,22 +133,27 @@ TEST(DiscShape, LiesOnTheGamePixelsCentre)
     }
 }
 
-// A layer shows the area the drawn-area rule reports for a dot; a disc
-// that reached past it would be shown only in part. (What the picture
-// reports as changed around a dot is tested on the picture.)
-TEST(DiscShape, StaysInsideTheAreaReportedAsDrawn)
+// The picture keeps the tiles under a dot's bounds before it paints, and
+// shows only what it kept: a row that reached past them would be painted
+// but never shown.
+TEST(DiscShape, StaysInsideItsBounds)
 {
-    for (const double scale : {1.0, 1.15, 1.25, 1.5, 2.0, 110 / 96.0, 3.0}) {
+    for (const double pixelRatio : {1.0, 1.15, 1.25, 1.5, 2.0, 110 / 96.0, 3.0}) {
         for (int penWidth = 0; penWidth <= 31; ++penWidth) {
+            const DiscShape shape(penWidth, pixelRatio);
             for (const auto &[x, y] : {std::pair{150, 100}, std::pair{0, 0}, std::pair{-7, 399}}) {
-                SCOPED_TRACE(std::to_string(scale) + " width " + std::to_string(penWidth));
-                const PixelRect area = screenPixelsCovering(lineArea({x, y}, {x, y}, penWidth), scale);
-                for (const PixelRow &row : discRows(x, y, penWidth, scale)) {
-                    ASSERT_GE(row.y, area.top);
-                    ASSERT_LT(row.y, area.bottom);
-                    ASSERT_GE(row.left, area.left);
-                    ASSERT_LE(row.right, area.right);
-                }
+                SCOPED_TRACE(std::to_string(pixelRatio) + " width " + std::to_string(penWidth));
+                const PixelPoint anchor = shape.anchor(x, y);
+                const PixelRect bounds = shape.bounds(anchor);
+                int rows = 0;
+                shape.forEachRow(anchor, [&](const PixelRow &row) {
+                    ++rows;
+                    EXPECT_GE(row.y, bounds.top);
+                    EXPECT_LT(row.y, bounds.bottom);
+                    EXPECT_GE(row.left, bounds.left);
+                    EXPECT_LE(row.right, bounds.right);
+                });
+                EXPECT_EQ(rows, bounds.height());
             }
         }
     }

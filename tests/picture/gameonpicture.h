@@ -78,7 +78,7 @@ public:
     {
         picture.resize(pictureSizeAt(width, height, scale));
         game.FirstStart();
-        picture.pixels();
+        picture.makePixels();
         picture.clear();
     }
 

@@ -26,7 +26,7 @@ Picture madePicture(double scale, PixelLayout layout = PixelLayout::Xrgb32)
 {
     Picture picture(layout);
     picture.resize(sizeAt(scale));
-    picture.pixels();
+    picture.makePixels();
     return picture;
 }
 
@@ -172,7 +172,7 @@ TEST(PictureRectangle, TheClearingRectangleWipesEveryPixel)
                          + std::to_string(penWidth));
             Picture picture(row.layout);
             picture.resize({400, 400, row.pixels, row.pixels, row.scale});
-            picture.pixels();
+            picture.makePixels();
             for (int y = -20; y <= 420; y += 10) {
                 for (int x = -20; x <= 420; x += 10)
                     plotDot(picture, x, y, 30, clBlack);
@@ -224,10 +224,10 @@ TEST(PictureLayout, HoldsTheColoursInItsLayersBytes)
         SCOPED_TRACE(row.name);
         Picture picture(row.layout);
         picture.resize(sizeAt(1.0));
-        picture.pixels();
+        picture.makePixels();
         plotDot(picture, 100, 100, 1, clMaroon);
         plotDot(picture, 200, 100, 1, clGreen);
-        const auto *bytes = reinterpret_cast<const unsigned char *>(picture.pixels());
+        const auto *bytes = reinterpret_cast<const unsigned char *>(picture.view().pixels);
         EXPECT_EQ(std::memcmp(bytes + 4 * (100 * 400 + 100), row.maroon, 4), 0);
         EXPECT_EQ(std::memcmp(bytes + 4 * (100 * 400 + 200), row.green, 4), 0);
         EXPECT_EQ(colorAt(picture, 100, 100, row.layout), clMaroon);
@@ -235,9 +235,9 @@ TEST(PictureLayout, HoldsTheColoursInItsLayersBytes)
 }
 
 // The first start draws before the window is shown: with no pixels made,
-// that drawing goes nowhere but for the pen. They are made white when first
-// asked for, and count as shown.
-TEST(PicturePixels, AreMadeWhiteWhenFirstAskedForAndNothingDrawnBeforeReachesThem)
+// that drawing goes nowhere but for the pen, and there is nothing to show.
+// Made, they are white, and the whole picture is to be shown.
+TEST(PicturePixels, AreMadeWhiteAndNothingDrawnBeforeReachesThem)
 {
     Picture picture(PixelLayout::Xrgb32);
     picture.resize(sizeAt(1.0));
@@ -245,9 +245,14 @@ TEST(PicturePixels, AreMadeWhiteWhenFirstAskedForAndNothingDrawnBeforeReachesThe
     picture.setPenColor(clWhite);
     picture.rectangle(0, 0, 400, 400);
     EXPECT_FALSE(picture.hasPixels());
+    EXPECT_EQ(picture.view().pixels, nullptr);
+    EXPECT_EQ(picture.view().width, 0);
 
+    picture.makePixels();
     EXPECT_EQ(count(picture, clWhite), 400 * 400);
-    EXPECT_TRUE(picture.takeChanges().empty());
+    EXPECT_EQ(picture.takeChanges(), (std::vector<PixelRect>{{0, 0, 400, 400}}));
+    picture.makePixels();
+    EXPECT_TRUE(picture.takeChanges().empty()) << "made twice";
     // The pen went on all the same: a line goes on from the dot's place.
     picture.setPenWidth(1);
     picture.setPenColor(clMaroon);
@@ -321,14 +326,15 @@ TEST(PictureChanges, HoldEveryPixelADotChanged)
                 SCOPED_TRACE(at(scale) + " pen " + std::to_string(penWidth) + " at x " + std::to_string(x));
                 Picture picture(PixelLayout::Xrgb32);
                 picture.resize(pictureSizeAt(80, 80, scale));
-                const std::vector<std::uint32_t> before(picture.pixels(),
-                                                        picture.pixels() + picture.pixelWidth() * picture.pixelHeight());
+                picture.makePixels();
+                const PixelView made = picture.view();
+                const std::vector<std::uint32_t> before(made.pixels, made.pixels + made.width * made.height);
                 picture.takeChanges();
 
                 plotDot(picture, x, 40 + x % 3, penWidth, clBlack);
 
                 const std::vector<PixelRect> changed = picture.takeChanges();
-                const std::uint32_t *after = picture.pixels();
+                const std::uint32_t *after = picture.view().pixels;
                 int missed = 0;
                 for (int y = 0; y < picture.pixelHeight(); ++y) {
                     for (int column = 0; column < picture.pixelWidth(); ++column) {

@@ -17,7 +17,7 @@ std::string differences(Picture &shown, Picture &expected)
 {
     if (shown.pixelWidth() != expected.pixelWidth() || shown.pixelHeight() != expected.pixelHeight())
         return "sizes differ";
-    const std::uint32_t *a = shown.pixels(), *b = expected.pixels();
+    const std::uint32_t *a = shown.view().pixels, *b = expected.view().pixels;
     int count = 0;
     std::ostringstream first;
     for (int y = 0; y < shown.pixelHeight(); ++y) {
@@ -38,7 +38,7 @@ int colouredPixels(Picture &picture)
 {
     int coloured = 0;
     for (int i = 0; i < picture.pixelWidth() * picture.pixelHeight(); ++i)
-        coloured += picture.pixels()[i] != toPixel(clWhite, Layout);
+        coloured += picture.view().pixels[i] != toPixel(clWhite, Layout);
     return coloured;
 }
 
@@ -127,8 +127,8 @@ public:
         const int pick = below(100);
         if (pick < 2) {
             const int width = 150 + below(350), height = 150 + below(350);
-            a.resize(width, height, a.picture.scale());
-            b.resize(width, height, b.picture.scale());
+            a.resize(width, height, a.picture.pixelRatio());
+            b.resize(width, height, b.picture.pixelRatio());
             return;
         }
         const TColor colours[] = {clWhite, clWhite, clWhite, clBlack, clMaroon, clGreen};
@@ -245,7 +245,7 @@ TEST(PictureRescale, AFailingTextDrawingStillShowsTheWholePicture)
 {
     Picture picture(Layout);
     picture.resize(pictureSizeAt(400, 400, 2.0));
-    picture.pixels();
+    picture.makePixels();
     picture.setTextDrawer([](const std::string &, TColor, double scale) {
         if (scale != 2.0)
             throw std::runtime_error("the page's call failed");

@@ -45,7 +45,7 @@ TEST(PictureStep, AllocatesNothingOnceItsPenWidthsAreKnown)
         SCOPED_TRACE(scale);
         Picture picture(PixelLayout::Xrgb32);
         picture.resize(pictureSizeAt(400, 400, scale));
-        picture.pixels();
+        picture.makePixels();
         IdleTimer idle;
         StepTimer timer(idle);
         PlainPictureServices services(picture, timer, PixelLayout::Xrgb32);

@@ -40,10 +40,10 @@ public:
         placed = fit;
         playArea = {int(fit.left), int(fit.top), int(fit.left + fit.width), int(fit.top + fit.height)};
     }
-    void showPixels(Picture &picture, const PixelRect &area) override
+    void showPixels(const PixelView &picture, const PixelRect &area) override
     {
         failIfAsked();
-        shown.push_back({area, picture.pixelWidth(), picture.pixelHeight()});
+        shown.push_back({area, picture.width, picture.height});
         putOnCanvas(picture, area);
     }
     void setTitle(const std::string &text) override
@@ -136,14 +136,14 @@ private:
     }
 
     // A canvas given a new size loses its pixels, and holds only what is put there afterwards.
-    void putOnCanvas(Picture &picture, const PixelRect &area)
+    void putOnCanvas(const PixelView &picture, const PixelRect &area)
     {
-        if (picture.pixelWidth() != m_canvasWidth || picture.pixelHeight() != m_canvasHeight) {
-            m_canvasWidth = picture.pixelWidth();
-            m_canvasHeight = picture.pixelHeight();
+        if (picture.width != m_canvasWidth || picture.height != m_canvasHeight) {
+            m_canvasWidth = picture.width;
+            m_canvasHeight = picture.height;
             m_canvas.assign(std::size_t(m_canvasWidth) * std::size_t(m_canvasHeight), 0);
         }
-        const std::uint32_t *pixels = picture.pixels();
+        const std::uint32_t *pixels = picture.pixels;
         for (int y = std::max(area.top, 0); y < std::min(area.bottom, m_canvasHeight); ++y) {
             const std::size_t row = std::size_t(y) * std::size_t(m_canvasWidth);
             for (int x = std::max(area.left, 0); x < std::min(area.right, m_canvasWidth); ++x)

@@ -4,7 +4,7 @@
 
 PixelImage pixelsOf(Picture &picture, PixelLayout layout)
 {
-    return {picture.pixels(), picture.pixelWidth(), picture.pixelHeight(), layout};
+    return {picture.view().pixels, picture.pixelWidth(), picture.pixelHeight(), layout};
 }
 
 // Read byte by byte as the layout lays them out, so that a test does not

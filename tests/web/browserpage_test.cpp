@@ -15,6 +15,7 @@ TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
     BrowserPage page;
     Picture picture(PixelLayout::Rgba8);
     picture.resize({1, 1, 1, 1, 1.0});
+    picture.makePixels();
     struct Row
     {
         const char *name;
@@ -23,7 +24,7 @@ TEST(BrowserPageCall, AnErrorItsJavaScriptRaisesIsThrownAsTheGames)
     const Row rows[] = {
         {"setTitle", [&] { page.setTitle("Kriblo - Punktestand: 1"); }},
         {"placePlayArea", [&] { page.placePlayArea({312, 184, 400, 400, 1}); }},
-        {"showPixels", [&] { page.showPixels(picture, {0, 0, 1, 1}); }},
+        {"showPixels", [&] { page.showPixels(picture.view(), {0, 0, 1, 1}); }},
         {"drawText", [&] { page.drawText(" C R A S H - Nochmal: Spacetaste", clBlack, 1.0); }},
     };
     for (const Row &row : rows) {

@@ -20,7 +20,7 @@ void drawAt(const PictureSize &size)
     picture.resize(size);
     drawTheScript(services);
     picture.takeChanges();
-    page.showPixels(picture, {0, 0, picture.pixelWidth(), picture.pixelHeight()});
+    page.showPixels(picture.view(), {0, 0, picture.pixelWidth(), picture.pixelHeight()});
 }
 
 } // namespace
@@ -31,7 +31,7 @@ int main()
     page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
     const PictureSize size = pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio());
     picture.resize(size);
-    picture.pixels();
+    picture.makePixels();
     drawAt(size);
     Page::Listeners listeners;
     listeners.resized = [](const PlayAreaSize &size) {

@@ -51,8 +51,8 @@ int main()
     page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
     static Picture picture(PixelLayout::Rgba8);
     picture.resize(pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio()));
-    picture.pixels();
-    page.showPixels(picture, {0, 0, picture.pixelWidth(), picture.pixelHeight()});
+    picture.makePixels();
+    page.showPixels(picture.view(), {0, 0, picture.pixelWidth(), picture.pixelHeight()});
     std::string cut;
     bool anyReachesPast = false;
     for (const char *text : {"j", "fj", "Wj/|", "\xC3\x85\xC3\x84g", CrashText}) {

@@ -31,7 +31,7 @@ protected:
         followScale();
         if (!m_drawn) {
             m_drawn = true;
-            m_picture.pixels();
+            m_picture.makePixels();
             drawTheScript(m_services);
             m_picture.takeChanges();
         }

@@ -23,7 +23,7 @@ protected:
     {
         window.resize(400, 200);
         picture.resize(pictureSizeAt(400, 200, scale));
-        picture.pixels();
+        picture.makePixels();
     }
 
     double scale = 1.0;
@@ -99,7 +99,7 @@ TEST(WidgetServicesText, HoldsAllOfTheText)
             StepTimer timer(idle);
             Picture picture(PixelLayout::Xrgb32);
             picture.resize(pictureSizeAt(200, 60, scale));
-            picture.pixels();
+            picture.makePixels();
             WidgetServices services(window, picture, timer);
             services.textOut(20, 20, text);
 
