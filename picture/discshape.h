@@ -1,6 +1,7 @@
 #pragma once
 
-#include "drawnarea.h"
+#include "pixelrect.h"
+#include "windowgeometry.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawnarea.h"
+#include "pixelrect.h"
 
 // What a rectangle from (x1, y1) to (x2, y2) paints, in the screen's pixels
 // at a pixel ratio: its outline, a band as wide as the pen centred on the

@@ -4,28 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-PixelRect unite(const PixelRect &a, const PixelRect &b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-PixelRect intersect(const PixelRect &a, const PixelRect &b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool contains(const PixelRect &outer, const PixelRect &inner)
-{
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
-           && outer.bottom >= inner.bottom;
-}
-
-} // namespace
-
 Picture::Picture(PixelLayout layout)
     : m_layout(layout)
     , m_penPixel(toPixel(clBlack, layout))
@@ -146,7 +124,7 @@ void Picture::lineTo(int x, int y)
     }
     const DiscShape &shape = disc(penWidth);
     const PixelPoint last = shape.anchor(x, y);
-    m_changes.keep(unite(shape.bounds(shape.anchor(from.x, from.y)), shape.bounds(last)), view());
+    m_changes.keep(shape.bounds(shape.anchor(from.x, from.y)).united(shape.bounds(last)), view());
     const bool anyChanged = from == to ? paintDot(shape, last, m_penPixel, whole())
                                        : paintLine(shape, from, to, m_penPixel, whole());
     // A dot painted over one of its own colour, as the food is on most
@@ -185,7 +163,7 @@ bool Picture::paintDot(const DiscShape &shape, PixelPoint anchor, std::uint32_t 
 {
     bool anyChanged = false;
     // Most dots lie wholly inside and need no cutting, row by row.
-    const bool inside = contains(clip, shape.bounds(anchor));
+    const bool inside = clip.contains(shape.bounds(anchor));
     shape.forEachRow(anchor, [&](const PixelRow &row) {
         if (!inside && (row.y < clip.top || row.y >= clip.bottom))
             return;
@@ -211,7 +189,7 @@ void Picture::rectangle(int x1, int y1, int x2, int y2)
         return;
     const OutlinedRectangle painted = outlinedRectangle(x1, y1, x2, y2, m_penWidth, m_size.pixelRatio);
     // What it paints over can no longer be seen at any scale.
-    if (contains(drawn.outline, {0, 0, m_size.width, m_size.height}) && contains(painted.outline, whole()))
+    if (drawn.outline.contains({0, 0, m_size.width, m_size.height}) && painted.outline.contains(whole()))
         m_kept.clear();
     KeptCall call;
     call.kind = KeptCall::Kind::Rectangle;
@@ -261,7 +239,7 @@ void Picture::textOut(int x, int y, const std::string &text, TColor color)
 PixelRect Picture::textArea(int x, int y, const TextImage &text, const PixelRect &clip) const
 {
     const int left = toScreenPixels(x, m_size.pixelRatio) + text.left, top = toScreenPixels(y, m_size.pixelRatio) + text.top;
-    return intersect({left, top, left + text.pixelWidth, top + text.pixelHeight}, clip);
+    return PixelRect{left, top, left + text.pixelWidth, top + text.pixelHeight}.intersected(clip);
 }
 
 void Picture::paintText(int x, int y, const TextImage &text, const PixelRect &clip)
@@ -278,7 +256,7 @@ void Picture::paintText(int x, int y, const TextImage &text, const PixelRect &cl
 
 void Picture::fill(PixelRect area, std::uint32_t pixel, const PixelRect &clip)
 {
-    area = intersect(area, clip);
+    area = area.intersected(clip);
     if (area.isEmpty())
         return;
     for (int row = area.top; row < area.bottom; ++row) {

@@ -25,3 +25,11 @@ inline PictureSize pictureSizeAt(int width, int height, double pixelRatio)
 {
     return {width, height, toScreenPixels(width, pixelRatio), toScreenPixels(height, pixelRatio), pixelRatio};
 }
+
+// The picture of an area of the screen's pixels at a pixel ratio: as many
+// of the game's pixels as that area comes to, to the nearest.
+inline PictureSize pictureOfPixels(int pixelWidth, int pixelHeight, double pixelRatio)
+{
+    return {toGamePixels(pixelWidth, pixelRatio), toGamePixels(pixelHeight, pixelRatio), pixelWidth, pixelHeight,
+            pixelRatio};
+}

@@ -7,8 +7,7 @@ void PixelChanges::keep(const PixelRect &area, const PixelView &picture)
 {
     if (m_allChanged)
         return;
-    const PixelRect inside{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, picture.width),
-                           std::min(area.bottom, picture.height)};
+    const PixelRect inside = area.intersected({0, 0, picture.width, picture.height});
     if (inside.isEmpty())
         return;
     // A picture not tiled as it was last taken, or a drawing over most of
@@ -126,10 +125,7 @@ void PixelChanges::mergeNeighbours()
         for (std::size_t i = 0; i < m_changed.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < m_changed.size() && !merged; ++j) {
                 if (touching(m_changed[i], m_changed[j])) {
-                    PixelRect &into = m_changed[i];
-                    const PixelRect &other = m_changed[j];
-                    into = {std::min(into.left, other.left), std::min(into.top, other.top),
-                            std::max(into.right, other.right), std::max(into.bottom, other.bottom)};
+                    m_changed[i] = m_changed[i].united(m_changed[j]);
                     m_changed.erase(m_changed.begin() + std::ptrdiff_t(j));
                     merged = true;
                 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawnarea.h"
+#include "pixelrect.h"
 #include "pixelview.h"
 
 #include <cstdint>

@@ -20,7 +20,6 @@ add_executable(kriblo_rule_tests
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/formservices_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/firstshow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/windowgeometry_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow/drawnarea_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/discshape_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture/outlinedrectangle_test.cpp

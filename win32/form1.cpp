@@ -3,6 +3,7 @@
 #include "formdescription.h"
 #include "keycodes.h"
 #include "keytable.h"
+#include "picturedib.h"
 #include "tapplication.h"
 #include "widetext.h"
 
@@ -69,7 +70,7 @@ Desktop virtualDesktop()
 }
 
 TForm1::TForm1()
-    : m_services(m_canvas, Timer1)
+    : m_services(m_picture, Timer1)
     , m_game(m_services)
 {
     Form1 = this;
@@ -83,7 +84,7 @@ TForm1::TForm1()
     m_onTimer = publishedHandler<Plain>(description.text("Timer1.OnTimer"),
                                         {{"FormCreate", &TForm1::FormCreate}, {"Timer1Timer", &TForm1::Timer1Timer}});
 
-    m_canvas.setScale(screenScale());
+    m_picture.setChangeListener([this] { m_changed = true; });
     registerWindowClass(windowProcedure);
     const std::wstring caption = toWide(description.text("Form1.Caption"));
     // Hidden until shown: whatever the first start draws is never seen.
@@ -95,8 +96,6 @@ TForm1::TForm1()
         throw std::runtime_error("The window could not be made");
     m_services.setWindow(handle());
     m_systemTimer.setWindow(handle());
-    // Repaint once the handler is done: WM_PAINT waits for the queue to empty.
-    m_canvas.setChangeListener([this](const RECT &area) { InvalidateRect(handle(), &area, FALSE); });
 
     Timer1.setInterval(std::uint32_t(description.number("Timer1.Interval")));
     Timer1.setActive(true);
@@ -118,14 +117,15 @@ void TForm1::WindowDestroyer::operator()(HWND window) const
 
 void TForm1::FormCreate()
 {
-    // Every repaint already comes from the off-screen canvas in one copy,
-    // which is what double buffering asks for; the window is centred at
-    // its first show.
-    const RECT outer = outerRectForClient(toScreenPixels(ClientWidth, m_canvas.scale()),
-                                          toScreenPixels(ClientHeight, m_canvas.scale()));
+    // Every repaint already comes from the picture in one copy, which is
+    // what double buffering asks for; the window is centred at its first
+    // show.
+    const double pixelRatio = screenScale();
+    const RECT outer =
+        outerRectForClient(toScreenPixels(ClientWidth, pixelRatio), toScreenPixels(ClientHeight, pixelRatio));
     SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The canvas starts white and the window paints only from it.
+    // Drawn before the picture is made, at the first show: it goes nowhere.
     m_game.FirstStart();
 }
 
@@ -141,15 +141,17 @@ void TForm1::Timer1Timer()
 
 void TForm1::show()
 {
-    m_firstShow([this] { m_canvas.clear(); }, [this] { placeOnDesktopCentre(); });
+    m_picture.makePixels();
+    m_firstShow([this] { m_picture.clear(); }, [this] { placeOnDesktopCentre(); });
     ShowWindow(handle(), SW_SHOW);
+    showChanges();
     UpdateWindow(handle());
 }
 
 // By the client area's size in the screen's pixels.
 void TForm1::placeOnDesktopCentre()
 {
-    const PixelPoint corner = centredCorner(virtualDesktop(), m_canvas.pixelWidth(), m_canvas.pixelHeight());
+    const PixelPoint corner = centredCorner(virtualDesktop(), m_picture.pixelWidth(), m_picture.pixelHeight());
     SetWindowPos(handle(), nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -163,13 +165,17 @@ LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wPara
     auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
     try {
-        return form->handleMessage(message, wParam, lParam);
+        result = form->handleMessage(message, wParam, lParam);
     } catch (...) {
         // Unwinding through the system's frames is not allowed; the loop reports it.
         TApplication::HandleException();
-        return 0;
     }
+    // What a handler drew is shown even when it failed half way.
+    if (form->m_changed && form->m_window)
+        form->showChanges();
+    return result;
 }
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -198,15 +204,15 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             (this->*m_onTimer)();
         return 0;
     case WM_SIZE:
-        // Minimised, the canvas keeps the restored size, and with it the game.
+        // Minimised, the picture keeps the restored size, and with it the game.
         if (wParam != SIZE_MINIMIZED)
-            m_canvas.resize(LOWORD(lParam), HIWORD(lParam));
+            m_picture.resize(pictureOfPixels(LOWORD(lParam), HIWORD(lParam), screenScale()));
         return 0;
     case WM_ERASEBKGND:
-        // The canvas covers the whole client area; erasing first would flicker.
+        // The picture covers the whole client area; erasing first would flicker.
         return 1;
     case WM_PAINT:
-        paint();
+        paintPicture(handle(), m_picture.view());
         return 0;
     case WM_DESTROY:
         Timer1.setActive(false);
@@ -226,10 +232,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(handle(), message, wParam, lParam);
 }
 
-void TForm1::paint()
+void TForm1::showChanges()
 {
-    PAINTSTRUCT painting{};
-    const HDC dc = BeginPaint(handle(), &painting);
-    m_canvas.copyTo(dc, painting.rcPaint);
-    EndPaint(handle(), &painting);
+    m_changed = false;
+    if (m_picture.hasPixels())
+        invalidateChanges(handle(), m_picture);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "firstshow.h"
-#include "gdicanvas.h"
-#include "gdiservices.h"
+#include "picture.h"
 #include "snakegame.h"
 #include "steptimer.h"
+#include "win32services.h"
 #include "win32systemtimer.h"
 #include "windowgeometry.h"
 
@@ -13,8 +13,8 @@
 #include <memory>
 #include <type_traits>
 
-// The main window: hosts the game's canvas, turns keys into Heading changes
-// and restarts, and runs a step on every tick of Timer1. Made from its form
+// The main window: shows the game's picture, turns keys into Heading
+// changes and restarts, and runs a step on every tick of Timer1. Made from its form
 // description, with its handlers bound by the names stored there.
 class TForm1
 {
@@ -43,7 +43,6 @@ public:
 
     HWND handle() const { return m_window.get(); }
     SnakeGame &game() { return m_game; }
-    const GdiCanvas &canvas() const { return m_canvas; }
 
 private:
     // Destroys the native window when the form goes, also when its
@@ -56,11 +55,15 @@ private:
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void paint();
+    // Hands Windows what the picture changed since it last did.
+    void showChanges();
     void placeOnDesktopCentre();
 
-    GdiCanvas m_canvas;
-    GdiServices m_services;
+    // 0xFFRRGGBB words, as a 32-bit bitmap lays them out.
+    Picture m_picture{PixelLayout::Xrgb32};
+    // Set by the picture at its first change after the last show.
+    bool m_changed = false;
+    Win32Services m_services;
     SnakeGame m_game;
     FirstShow m_firstShow;
     void (TForm1::*m_onCreate)() = nullptr;

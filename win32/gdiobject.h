@@ -15,7 +15,6 @@ struct DeviceContextDeleter
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
 
-using PenHandle = std::unique_ptr<std::remove_pointer_t<HPEN>, GdiObjectDeleter>;
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 using BitmapHandle = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
 using MemoryDC = std::unique_ptr<std::remove_pointer_t<HDC>, DeviceContextDeleter>;

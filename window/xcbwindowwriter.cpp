@@ -110,8 +110,7 @@ void XcbWindowWriter::write(const PixelView &picture, const std::vector<PixelRec
         return;
     const std::size_t stride = std::size_t(picture.width);
     for (const PixelRect &part : pixels) {
-        const PixelRect inside{std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, picture.width),
-                               std::min(part.bottom, picture.height)};
+        const PixelRect inside = part.intersected({0, 0, picture.width, picture.height});
         if (inside.isEmpty())
             continue;
         const std::size_t rowBytes = std::size_t(inside.width()) * sizeof(std::uint32_t);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pixelchanges.h"
+#include "pixelrect.h"
+#include "pixelview.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "outlinedrectangle.h"
 #include "rectprinting.h"
+#include "windowgeometry.h"
 
 #include <gtest/gtest.h>
 

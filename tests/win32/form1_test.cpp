@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "gdiservices.h"
+#include "shownpixels.h"
 #include "tapplication.h"
 #include "waitlimit.h"
 #include "widetext.h"
@@ -157,7 +157,6 @@ TEST(Form1StartUp, MadeHiddenWithScoreOneAtTwoHundredNinetyFive)
     EXPECT_EQ(client.right, 400);
     EXPECT_EQ(client.bottom, 400);
     EXPECT_EQ(form.game().Score, 1);
-    EXPECT_EQ(form.canvas().pixel(form.game().FoodX, form.game().FoodY), RGB(0, 128, 0));
 }
 
 // What the first start drew went to a hidden window; the first picture is
@@ -171,7 +170,7 @@ TEST(Form1StartUp, FirstShowIsWhiteAndCentredOnTheDesktop)
     EXPECT_TRUE(IsWindowVisible(form.handle()));
     for (int y = 0; y < 400; y += 7) {
         for (int x = 0; x < 400; x += 7)
-            ASSERT_EQ(form.canvas().pixel(x, y), RGB(255, 255, 255)) << x << ", " << y;
+            ASSERT_EQ(shownAt(form.handle(), x, y), RGB(255, 255, 255)) << x << ", " << y;
     }
     RECT frame{};
     GetWindowRect(form.handle(), &frame);
@@ -183,11 +182,12 @@ TEST(Form1StartUp, FirstShowIsWhiteAndCentredOnTheDesktop)
 
 TEST_F(Form1Test, TimerTickTakesOneStep)
 {
+    form->show();
     send(WM_TIMER, TickId);
 
     EXPECT_EQ(form->game().SnakeX[0], 150);
     EXPECT_EQ(form->game().SnakeY[0], 110);
-    EXPECT_EQ(form->canvas().pixel(150, 110), RGB(128, 0, 0));
+    EXPECT_EQ(shownAt(form->handle(), 150, 110), RGB(128, 0, 0));
 }
 
 // The window hands the key table the key alone: held with Alt, keys arrive
@@ -209,6 +209,7 @@ TEST_F(Form1Test, KeysReachTheKeyTableWithOrWithoutAlt)
 
 TEST_F(Form1Test, SpaceRestartsAfterACrashWithOrWithoutAlt)
 {
+    form->show();
     for (const auto &[message, flags] : {std::pair{WM_KEYDOWN, LPARAM(0)}, std::pair{WM_SYSKEYDOWN, AltHeld}}) {
         SCOPED_TRACE(message);
         crash();
@@ -220,7 +221,7 @@ TEST_F(Form1Test, SpaceRestartsAfterACrashWithOrWithoutAlt)
         EXPECT_EQ(form->game().Score, 0);
         EXPECT_EQ(form->game().Heading, HeadingDown);
         EXPECT_EQ(form->game().SnakeX[0], 150);
-        EXPECT_EQ(form->canvas().pixel(100, 100), RGB(255, 255, 255));
+        EXPECT_EQ(shownAt(form->handle(), 100, 100), RGB(255, 255, 255));
     }
 }
 
@@ -401,8 +402,8 @@ TEST_F(Form1Test, AltF4ClosesTheWindowAndEndsTheLoop)
     EXPECT_TRUE(reported.empty());
 }
 
-// The window repaints from its canvas, so an uncovered picture comes back.
-TEST_F(Form1Test, RepaintShowsTheCanvasNotPlainWhite)
+// The window repaints from its picture, so an uncovered picture comes back.
+TEST_F(Form1Test, RepaintShowsThePictureNotPlainWhite)
 {
     form->show();
     send(WM_TIMER, TickId);
@@ -416,12 +417,12 @@ TEST_F(Form1Test, RepaintShowsTheCanvasNotPlainWhite)
 }
 
 // The caption crosses into Windows as UTF-16, and only when it changes.
-TEST(GdiServicesCaption, SetsTheTitleOnlyWhenItChanges)
+TEST(Win32ServicesCaption, SetsTheTitleOnlyWhenItChanges)
 {
-    GdiCanvas canvas;
+    Picture picture(PixelLayout::Xrgb32);
     Win32SystemTimer system;
     StepTimer timer(system);
-    GdiServices services(canvas, timer);
+    Win32Services services(picture, timer);
     const HWND window =
         CreateWindowExW(0, L"STATIC", L"Form1", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
