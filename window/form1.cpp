@@ -82,7 +82,7 @@ void TForm1::runAndShow(Handler handler)
 
 void TForm1::paintEvent(QPaintEvent *event)
 {
-    followDevicePixelRatio();
+    resizePicture();
     QPainter painter(this);
     m_presenter.paint(painter, event->region());
 }
@@ -90,7 +90,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    followDevicePixelRatio();
+    resizePicture();
 }
 
 // Shown by the program, the window takes the keyboard, so that the arrows
@@ -131,7 +131,8 @@ void TForm1::placeOnDesktopCentre()
     move(corner.x, corner.y);
 }
 
-void TForm1::followDevicePixelRatio()
+// The picture at the window's size, in the pixels of the screen it is on.
+void TForm1::resizePicture()
 {
     m_picture.resize(pictureSizeAt(width(), height(), devicePixelRatioF()));
 }

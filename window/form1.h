@@ -44,7 +44,6 @@ public:
 
     SnakeGame &game() { return m_game; }
     const SnakeGame &game() const { return m_game; }
-    Picture &picture() { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +56,7 @@ private:
     template<typename Handler>
     void runAndShow(Handler handler);
     void placeOnDesktopCentre();
-    void followDevicePixelRatio();
+    void resizePicture();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     // 0xFFRRGGBB words, as the X server and QImage take them.

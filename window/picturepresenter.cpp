@@ -1,5 +1,7 @@
 #include "picturepresenter.h"
 
+#include "screenrect.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
@@ -79,8 +81,8 @@ void PicturePresenter::catchUpBackingStore()
 }
 
 // Where the backing store is an image of 32-bit pixels at the picture's
-// scale, rows are copied as they are: a painter's set-up costs more than a
-// step's pixels.
+// pixel ratio, rows are copied as they are: a painter's set-up costs more
+// than a step's pixels.
 void PicturePresenter::putInto(QPaintDevice &device, const QRegion &area)
 {
     const QImage picture = image();
@@ -95,11 +97,10 @@ void PicturePresenter::putInto(QPaintDevice &device, const QRegion &area)
         paint(painter, area);
         return;
     }
-    const qreal ratio = picture.devicePixelRatio();
+    const qreal pixelRatio = picture.devicePixelRatio();
     const QRect bounds = picture.rect() & target->rect();
     for (const QRect &part : area) {
-        const QRect pixels =
-            QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect() & bounds;
+        const QRect pixels = toScreenRect(part, pixelRatio).toAlignedRect() & bounds;
         const std::size_t offset = std::size_t(pixels.left()) * sizeof(std::uint32_t);
         const std::size_t bytes = std::size_t(pixels.width()) * sizeof(std::uint32_t);
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
@@ -115,9 +116,9 @@ void PicturePresenter::paint(QPainter &painter, const QRegion &area)
         m_picture.takeChanges();
     }
     const QImage picture = image();
-    const qreal ratio = picture.devicePixelRatio();
+    const qreal pixelRatio = picture.devicePixelRatio();
     for (const QRect &part : area)
-        painter.drawImage(part.topLeft(), picture, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        painter.drawImage(part.topLeft(), picture, toScreenRect(part, pixelRatio));
 }
 
 QImage PicturePresenter::image()
@@ -131,9 +132,11 @@ QImage PicturePresenter::image()
 
 QRegion PicturePresenter::logical(const std::vector<PixelRect> &pixels) const
 {
-    const qreal ratio = m_picture.pixelRatio();
+    const qreal pixelRatio = m_picture.pixelRatio();
     QRegion area;
     for (const PixelRect &part : pixels)
-        area += QRectF(part.left / ratio, part.top / ratio, part.width() / ratio, part.height() / ratio).toAlignedRect();
+        area += QRectF(part.left / pixelRatio, part.top / pixelRatio, part.width() / pixelRatio,
+                       part.height() / pixelRatio)
+                    .toAlignedRect();
     return area;
 }

@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The picture's own pixels, seen as a QImage at the picture's scale.
+    // The picture's own pixels, seen as a QImage at the picture's pixel ratio.
     QImage image();
     // The screen's pixels as the widget's logical ones, out to whole pixels.
     QRegion logical(const std::vector<PixelRect> &pixels) const;

@@ -1,6 +1,5 @@
 #include "qtsystemtimer.h"
 
-#include <QAbstractEventDispatcher>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -31,12 +30,6 @@ void QtSystemTimer::stop()
     if (m_timerId != 0)
         killTimer(m_timerId);
     m_timerId = 0;
-}
-
-int QtSystemTimer::remainingTime() const
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
-    return m_timerId != 0 && dispatcher ? dispatcher->remainingTime(m_timerId) : -1;
 }
 
 void QtSystemTimer::timerEvent(QTimerEvent *event)

@@ -19,9 +19,6 @@ public:
     bool start(std::uint32_t milliseconds) override;
     void stop() override;
 
-    // Milliseconds to the next tick, or -1 while stopped.
-    int remainingTime() const;
-
 signals:
     void tick();
 

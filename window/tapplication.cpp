@@ -18,22 +18,15 @@ void showErrorBox(const QString &message)
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-    , m_reportError(showErrorBox)
 {
     setApplicationName(QStringLiteral("Kriblo"));
 }
 
-void TApplication::setErrorReporter(ErrorReporter reporter)
-{
-    m_reportError = reporter ? std::move(reporter) : showErrorBox;
-}
-
 void TApplication::HandleException()
 {
-    auto *application = dynamic_cast<TApplication *>(QCoreApplication::instance());
-    if (!application)
+    if (!dynamic_cast<TApplication *>(QCoreApplication::instance()))
         throw;
-    application->report(std::current_exception());
+    report(std::current_exception());
 }
 
 int TApplication::Run(const FormMaker &createForm)
@@ -44,9 +37,9 @@ int TApplication::Run(const FormMaker &createForm)
             form->show();
             return exec();
         },
-        [this](const std::string &message) {
+        [](const std::string &message) {
             std::fprintf(stderr, "kriblo: %s\n", message.c_str());
-            m_reportError(QString::fromStdString(message));
+            showErrorBox(QString::fromStdString(message));
         });
 }
 
@@ -63,5 +56,5 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 void TApplication::report(std::exception_ptr error)
 {
-    m_reportError(QString::fromStdString(describeError(error)));
+    showErrorBox(QString::fromStdString(describeError(error)));
 }

@@ -13,7 +13,6 @@ class QWidget;
 class TApplication : public QApplication
 {
 public:
-    using ErrorReporter = std::function<void(const QString &message)>;
     using FormMaker = std::function<std::unique_ptr<QWidget>()>;
 
     TApplication(int &argc, char **argv);
@@ -28,11 +27,8 @@ public:
     int Run(const FormMaker &createForm);
 
     bool notify(QObject *receiver, QEvent *event) override;
-    // An empty reporter brings back the message box.
-    void setErrorReporter(ErrorReporter reporter);
 
 private:
-    void report(std::exception_ptr error);
-
-    ErrorReporter m_reportError;
+    // Shows the error in a message box, and goes on once the player has closed it.
+    static void report(std::exception_ptr error);
 };

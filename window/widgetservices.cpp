@@ -1,5 +1,7 @@
 #include "widgetservices.h"
 
+#include "screenrect.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -36,7 +38,7 @@ TColor WidgetServices::fontColor() const
     return TColor(text.red()) | TColor(text.green()) << 8 | TColor(text.blue()) << 16;
 }
 
-TextImage WidgetServices::textImage(const std::string &text, TColor color, double scale)
+TextImage WidgetServices::textImage(const std::string &text, TColor color, double pixelRatio)
 {
     const QString string = QString::fromStdString(text);
     const QFont font = QApplication::font();
@@ -45,15 +47,15 @@ TextImage WidgetServices::textImage(const std::string &text, TColor color, doubl
     // a glyph may reach past its cell, and its smoothed edge a pixel further.
     const QRect cells(0, 0, metrics.horizontalAdvance(string), metrics.height());
     const QRect reach = cells | metrics.boundingRect(string).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
-    const QRect pixels = QRectF(QPointF(reach.topLeft()) * scale, QSizeF(reach.size()) * scale).toAlignedRect();
+    const QRect pixels = toScreenRect(reach, pixelRatio).toAlignedRect();
 
     QImage image(pixels.size(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
+    image.setDevicePixelRatio(pixelRatio);
     // QImage memory starts uninitialised.
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.translate(-QPointF(pixels.topLeft()) / scale);
+        painter.translate(-QPointF(pixels.topLeft()) / pixelRatio);
         painter.setFont(font);
         painter.setPen(QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
         painter.drawText(QPoint(0, metrics.ascent()), string);

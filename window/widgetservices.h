@@ -18,7 +18,7 @@ public:
 protected:
     void showCaption(const std::string &caption) override;
     TColor fontColor() const override;
-    TextImage textImage(const std::string &text, TColor color, double scale) override;
+    TextImage textImage(const std::string &text, TColor color, double pixelRatio) override;
 
 private:
     QWidget &m_window;

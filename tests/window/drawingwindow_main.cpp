@@ -1,6 +1,6 @@
 // The Linux layer's test program for the picture: a window of the game's
 // 400 x 400, drawn by the fixed drawing script through the layer's own
-// services and shown by its own presenter, at the screen's scale.
+// services and shown by its own presenter, at the screen's pixel ratio.
 #include "drawingscript.h"
 #include "idletimer.h"
 #include "picturepresenter.h"
@@ -28,7 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        followScale();
+        resizePicture();
         if (!m_drawn) {
             m_drawn = true;
             m_picture.makePixels();
@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    void followScale()
+    void resizePicture()
     {
         m_picture.resize(pictureSizeAt(width(), height(), devicePixelRatioF()));
     }

@@ -1,5 +1,5 @@
 #include "form1.h"
-#include "testapplication.h"
+#include "shownmessages.h"
 #include "waitlimit.h"
 
 #include <QTest>
@@ -41,8 +41,7 @@ protected:
 // timer would, and the game takes up again once a timer can be had.
 TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
 {
-    QStringList reported;
-    application().setErrorReporter([&reported](const QString &message) { reported << message; });
+    const ShownMessages shown;
     QTest::keyClick(&form, Qt::Key_Left);
     form.Timer1Timer();
     ASSERT_FALSE(form.Timer1.isRunning());
@@ -51,7 +50,7 @@ TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
 
     QTest::keyClick(&form, Qt::Key_Space);
 
-    EXPECT_EQ(reported, QStringList{"No timers available"});
+    EXPECT_EQ(shown.texts(), QStringList{"No timers available"});
     EXPECT_FALSE(form.Timer1.isRunning());
 
     elsewhere.start();
@@ -62,10 +61,9 @@ TEST_F(FailurePathTest, ErrorFromAHandlerIsReportedAndTheGamePlaysOn)
     elsewhere.wait();
     QTest::keyClick(&form, Qt::Key_Space);
 
-    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(shown.texts().size(), 1);
     EXPECT_TRUE(form.Timer1.isRunning());
     EXPECT_TRUE(snakeMovesOn());
-    application().setErrorReporter({});
 }
 
 // Minimised, the window keeps its size, so the walls stay where they were.
@@ -81,8 +79,8 @@ TEST_F(FailurePathTest, MinimisedGameGoesOnUnseen)
     form.showNormal();
     QApplication::processEvents();
     const QImage shown = form.grab().toImage();
-    const qreal ratio = shown.devicePixelRatio();
-    EXPECT_EQ(shown.pixelColor(QPoint(form.game().SnakeX[1], form.game().SnakeY[1]) * ratio), Qt::black);
+    const qreal pixelRatio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor(QPoint(form.game().SnakeX[1], form.game().SnakeY[1]) * pixelRatio), Qt::black);
 }
 
 TEST_F(FailurePathTest, ShrunkToNothingAndBackTheGameCrashesAndRestarts)

@@ -87,8 +87,8 @@ TEST_F(Form1Test, TimerTickStepsTheSnake)
 
     EXPECT_EQ(form.game().SnakeX[0], 150);
     EXPECT_EQ(form.game().SnakeY[0], 110);
-    const double ratio = form.devicePixelRatioF();
-    EXPECT_EQ(form.grab().toImage().pixelColor(int(150.5 * ratio), int(110.5 * ratio)), QColor(128, 0, 0));
+    const double pixelRatio = form.devicePixelRatioF();
+    EXPECT_EQ(form.grab().toImage().pixelColor(int(150.5 * pixelRatio), int(110.5 * pixelRatio)), QColor(128, 0, 0));
 }
 
 // The window hands the key table the key alone: held with any modifiers,
@@ -123,13 +123,26 @@ TEST_F(Form1Test, CrashStopsTheTimerAndARestartGivesAFullIntervalToTheFirstStep)
     form.Timer1Timer();
     ASSERT_FALSE(form.Timer1.isRunning());
 
+    // The first tick after the restart: when it comes, and the step it runs.
     QElapsedTimer since;
+    qint64 firstTickAt = -1;
+    QPoint headAfterIt;
+    QObject listener;
+    // Connected after the form's own handler, so the step has run.
+    QObject::connect(&form.systemTimer(), &QtSystemTimer::tick, &listener, [&] {
+        if (firstTickAt >= 0)
+            return;
+        firstTickAt = since.elapsed();
+        headAfterIt = QPoint(form.game().SnakeX[0], form.game().SnakeY[0]);
+    });
     since.start();
     QTest::keyClick(&form, Qt::Key_Space);
 
     EXPECT_TRUE(form.Timer1.isRunning());
-    // Less only the time the test itself was held up, in whole milliseconds.
-    EXPECT_GE(form.systemTimer().remainingTime(), int(form.Timer1.Interval()) - since.elapsed() - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickAt >= 0; }, WaitLimitMs));
+    // No earlier than one whole interval after the key, in whole milliseconds.
+    EXPECT_GE(firstTickAt, qint64(form.Timer1.Interval()) - 1);
+    EXPECT_EQ(headAfterIt, QPoint(150, 110)) << "the first step after the restart";
 }
 
 // What the game drew stays on the surface and comes back with every repaint.
@@ -151,10 +164,10 @@ TEST_F(Form1Test, EnlargedAreaIsWhiteAndUsedByTheWallTest)
     form.resize(600, 500);
     QApplication::processEvents();
 
-    const double ratio = form.devicePixelRatioF();
+    const double pixelRatio = form.devicePixelRatioF();
     const QImage shown = form.grab().toImage();
-    EXPECT_EQ(shown.size(), QSize(toScreenPixels(600, ratio), toScreenPixels(500, ratio)));
-    EXPECT_EQ(shown.pixelColor(int(550 * ratio), int(450 * ratio)), QColor(255, 255, 255));
+    EXPECT_EQ(shown.size(), QSize(toScreenPixels(600, pixelRatio), toScreenPixels(500, pixelRatio)));
+    EXPECT_EQ(shown.pixelColor(int(550 * pixelRatio), int(450 * pixelRatio)), QColor(255, 255, 255));
 
     form.game().Heading = HeadingRight;
     for (int i = 0; i < 44; ++i)

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -50,44 +52,56 @@ protected:
 TEST_F(QtSystemTimerTest, TicksThroughTheEventLoopOnlyWhileStarted)
 {
     EXPECT_EQ(ticksWithin(60), 0);
-    EXPECT_EQ(timer.remainingTime(), -1);
 
     ASSERT_TRUE(timer.start(10));
     EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 3; }, WaitLimitMs));
 
     timer.stop();
-    EXPECT_EQ(timer.remainingTime(), -1);
     EXPECT_EQ(ticksWithin(100), 0);
 }
 
 // A start while running starts the period over: the next tick comes one
-// whole period after it, less only the time the test itself was held up.
+// whole period after it, not when the earlier start had it due, which is
+// past already, whether the new period is longer or shorter.
 TEST_F(QtSystemTimerTest, StartingAgainStartsThePeriodOver)
 {
-    ASSERT_TRUE(timer.start(1000));
-    letTimePass(100);
-    ASSERT_LE(timer.remainingTime(), 900);
-
-    for (const int period : {2000, 1000}) {
+    for (const int period : {300, 150}) {
         SCOPED_TRACE(period);
+        ASSERT_TRUE(timer.start(200));
+        letTimePass(250);
+
         QElapsedTimer since;
+        qint64 firstTickAt = -1;
+        QObject listener;
+        QObject::connect(&timer, &QtSystemTimer::tick, &listener, [&] {
+            if (firstTickAt < 0)
+                firstTickAt = since.elapsed();
+        });
         since.start();
         ASSERT_TRUE(timer.start(std::uint32_t(period)));
-        // Whole milliseconds, rounded either way.
-        EXPECT_GE(timer.remainingTime(), period - since.elapsed() - 1);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickAt >= 0; }, WaitLimitMs));
+        // Whole milliseconds, rounded down.
+        EXPECT_GE(firstTickAt, period - 1);
     }
 }
 
 // A thread Qt did not start has no event loop, so no timer can be had
 // there: Timer1 on it reports "No timers available" on every try, and does
 // not claim to run.
+// The system timer is then handed to the main thread, whose event loop
+// would bring any tick it had.
 TEST(QtSystemTimerWithoutEventLoop, StepTimerReportsNoTimersAvailableOnEveryTry)
 {
     std::vector<std::string> errors;
-    bool running = true;
+    std::unique_ptr<QtSystemTimer> system;
+    std::unique_ptr<StepTimer> timer;
+    QThread *const mainThread = QThread::currentThread();
     std::thread([&] {
-        QtSystemTimer system;
-        StepTimer timer(system);
+        system = std::make_unique<QtSystemTimer>();
+        timer = std::make_unique<StepTimer>(*system);
+        // Not active yet, so no timer is asked for: ticks soon, if any came.
+        timer->setInterval(20);
         const auto attempt = [&](const std::function<void()> &write) {
             try {
                 write();
@@ -95,14 +109,19 @@ TEST(QtSystemTimerWithoutEventLoop, StepTimerReportsNoTimersAvailableOnEveryTry)
                 errors.push_back(e.what());
             }
         };
-        attempt([&] { timer.setActive(true); });
-        attempt([&] { timer.setEnabled(true); });
-        attempt([&] { timer.setInterval(timer.Interval()); });
-        running = timer.isRunning() || system.remainingTime() != -1;
+        attempt([&] { timer->setActive(true); });
+        attempt([&] { timer->setEnabled(true); });
+        attempt([&] { timer->setInterval(timer->Interval()); });
+        system->moveToThread(mainThread);
     }).join();
+    int ticks = 0;
+    QObject::connect(system.get(), &QtSystemTimer::tick, [&ticks] { ++ticks; });
 
     EXPECT_EQ(errors, std::vector<std::string>(3, "No timers available"));
-    EXPECT_FALSE(running);
+    EXPECT_FALSE(timer->isRunning());
+    QTest::qWait(200);
+    EXPECT_EQ(ticks, 0);
+    timer.reset();
 }
 
 // A timer refused by Qt is no timer: switched off afterwards, the step timer
@@ -113,19 +132,26 @@ TEST(QtSystemTimerWithoutEventLoop, SwitchedOffAfterAFailedWriteStopsNothing)
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
-    QThread neverStarted;
+    QThread notStartedYet;
     {
         QtSystemTimer system;
-        system.moveToThread(&neverStarted);
+        system.moveToThread(&notStartedYet);
         StepTimer timer(system);
-        timer.setInterval(300);
+        timer.setInterval(20);
         EXPECT_THROW(timer.setActive(true), std::runtime_error);
 
         timer.setEnabled(false);
 
         EXPECT_FALSE(timer.Enabled());
         EXPECT_FALSE(timer.isRunning());
-        EXPECT_EQ(system.remainingTime(), -1);
+        // Its thread's event loop, once it runs, brings no tick.
+        std::atomic<int> ticks = 0;
+        QObject::connect(&system, &QtSystemTimer::tick, [&ticks] { ++ticks; });
+        notStartedYet.start();
+        letTimePass(200);
+        EXPECT_EQ(ticks, 0);
+        notStartedYet.quit();
+        notStartedYet.wait();
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.filter(QStringLiteral("stopped")).isEmpty()) << warnings.join('\n').toStdString();

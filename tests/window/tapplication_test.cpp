@@ -1,3 +1,4 @@
+#include "shownmessages.h"
 #include "testapplication.h"
 #include "waitlimit.h"
 
@@ -28,8 +29,7 @@ public:
 
 TEST(TApplication, ReportsAnErrorFromAHandlerAndTheLoopGoesOn)
 {
-    QStringList reported;
-    application().setErrorReporter([&reported](const QString &message) { reported << message; });
+    const ShownMessages shown;
     FailingReceiver receiver;
     bool laterEventRan = false;
 
@@ -37,8 +37,7 @@ TEST(TApplication, ReportsAnErrorFromAHandlerAndTheLoopGoesOn)
     QTimer::singleShot(0, [&laterEventRan] { laterEventRan = true; });
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return laterEventRan; }, WaitLimitMs));
-    EXPECT_EQ(reported, QStringList{"No timers available"});
-    application().setErrorReporter({});
+    EXPECT_EQ(shown.texts(), QStringList{"No timers available"});
 }
 
 namespace {
@@ -56,8 +55,7 @@ public:
 // until it is told to end.
 TEST(TApplicationRun, ShowsTheMainWindowAndRunsTheLoop)
 {
-    QStringList reported;
-    application().setErrorReporter([&reported](const QString &message) { reported << message; });
+    const ShownMessages shown;
     bool shownWhileRunning = false;
     QWidget *made = nullptr;
     QTimer::singleShot(0, [&] {
@@ -73,8 +71,7 @@ TEST(TApplicationRun, ShowsTheMainWindowAndRunsTheLoop)
 
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(shownWhileRunning);
-    EXPECT_TRUE(reported.isEmpty());
-    application().setErrorReporter({});
+    EXPECT_TRUE(shown.texts().isEmpty());
 }
 
 // Without its window there is nothing to play: the error is shown once as a
@@ -82,14 +79,18 @@ TEST(TApplicationRun, ShowsTheMainWindowAndRunsTheLoop)
 // program ends with status 1 instead of being torn down.
 TEST(TApplicationRun, AnErrorWhileTheWindowIsMadeIsShownSaidAndEndsWithOne)
 {
-    QStringList reported;
-    application().setErrorReporter([&reported](const QString &message) { reported << message; });
+    const ShownMessages shown;
+    // Qt's own notes, such as the offscreen platform's on showing the box,
+    // are not the program's words.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     testing::internal::CaptureStderr();
 
     const int status = application().Run([] { return std::make_unique<FailingForm>(); });
 
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "kriblo: No timers available\n");
+    const std::string said = testing::internal::GetCapturedStderr();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(said, "kriblo: No timers available\n");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(reported, QStringList{"No timers available"});
-    application().setErrorReporter({});
+    EXPECT_EQ(shown.texts(), QStringList{"No timers available"});
 }

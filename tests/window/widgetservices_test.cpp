@@ -22,11 +22,11 @@ protected:
     void SetUp() override
     {
         window.resize(400, 200);
-        picture.resize(pictureSizeAt(400, 200, scale));
+        picture.resize(pictureSizeAt(400, 200, pixelRatio));
         picture.makePixels();
     }
 
-    double scale = 1.0;
+    double pixelRatio = 1.0;
     QWidget window;
     IdleTimer idle;
     StepTimer timer{idle};
@@ -78,14 +78,14 @@ TEST_F(WidgetServicesTest, TextSitsOnWhiteCellsBelowAndRightOfItsPoint)
 
 // Glyphs may reach past their cells, and their smoothed edges a pixel
 // further: the image holds every pixel QPainter gives the text, at the
-// screen's scale too.
+// screen's pixel ratio too.
 TEST(WidgetServicesText, HoldsAllOfTheText)
 {
-    for (const double scale : {1.0, 1.5, 2.0, 2.5}) {
+    for (const double pixelRatio : {1.0, 1.5, 2.0, 2.5}) {
         for (const std::string &text : {Crash, std::string("K"), std::string("fj"), std::string("jW/|")}) {
-            SCOPED_TRACE(text + " at " + std::to_string(scale));
-            QImage reference(QSize(200, 60) * scale, QImage::Format_RGB32);
-            reference.setDevicePixelRatio(scale);
+            SCOPED_TRACE(text + " at " + std::to_string(pixelRatio));
+            QImage reference(QSize(200, 60) * pixelRatio, QImage::Format_RGB32);
+            reference.setDevicePixelRatio(pixelRatio);
             reference.fill(Qt::white);
             const QFontMetrics metrics(QApplication::font());
             {
@@ -98,7 +98,7 @@ TEST(WidgetServicesText, HoldsAllOfTheText)
             IdleTimer idle;
             StepTimer timer(idle);
             Picture picture(PixelLayout::Xrgb32);
-            picture.resize(pictureSizeAt(200, 60, scale));
+            picture.resize(pictureSizeAt(200, 60, pixelRatio));
             picture.makePixels();
             WidgetServices services(window, picture, timer);
             services.textOut(20, 20, text);
