@@ -8,12 +8,16 @@ WINDOWS_DIR ?= build-windows
 WEB_DIR ?= build-web
 RELEASE_DIR ?= build-release
 WEB_BENCH_DIR ?= build-release-web
+WINDOWS_BENCH_DIR ?= build-windows-bench
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_EVENTS ?= 10000000
 SOAK_SECONDS ?= 60
 # Another build's release tree, whose game make bench plays beside this one.
 BENCH_AGAINST ?=
+# Another build's mingw tree made with KRIBLO_BENCH=ON, whose Windows game
+# make bench-windows plays beside this one under Wine.
+BENCH_AGAINST_WINDOWS ?=
 # Only the tests whose names match this regular expression, if it is given.
 TESTS ?=
 # How many cores make test-busy keeps busy beside the tests.
@@ -59,7 +63,7 @@ BENCH_PACKAGES := $(HARNESS_PACKAGES) libbenchmark-dev libxcb-damage0-dev linux-
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 .PHONY: all run test test-busy run-tests build build-tests sanitized build-deps test-deps fuzz-deps package package-deps \
-	screenshot soak fuzz bench bench-deps windows windows-deps web web-deps web-bench
+	screenshot soak fuzz bench bench-deps bench-windows windows windows-deps web web-deps web-bench
 
 all: build
 
@@ -108,6 +112,17 @@ bench: bench-deps
 	./$(RELEASE_DIR)/bench/kriblo_bench_kept_calls
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/bench/kriblo_bench_clock
 	./$(RELEASE_DIR)/bench/kriblo_bench_programs ./$(RELEASE_DIR) $(if $(BENCH_AGAINST),--against $(BENCH_AGAINST))
+
+# The Windows game under Wine beside the one of BENCH_AGAINST_WINDOWS, 8
+# rounds of 30 s, the rounds in which that one cost more counted.
+bench-windows: bench-deps windows-deps
+	$(if $(BENCH_AGAINST_WINDOWS),,$(error BENCH_AGAINST_WINDOWS=DIR names the mingw tree to play against))
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target kriblo_bench_windows
+	cmake -S . -B $(WINDOWS_BENCH_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKRIBLO_BENCH=ON
+	cmake --build $(WINDOWS_BENCH_DIR) -j $(JOBS) --target kriblo_playing
+	./$(RELEASE_DIR)/bench/kriblo_bench_windows ./$(WINDOWS_BENCH_DIR) $(BENCH_AGAINST_WINDOWS)
 
 # libFuzzer over the same event stream, for FUZZ_SECONDS.
 fuzz: fuzz-deps

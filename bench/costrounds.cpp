@@ -3,6 +3,7 @@
 #include "damagecounter.h"
 #include "kriblowindow.h"
 #include "processfigures.h"
+#include "wineprefix.h"
 
 #include <QElapsedTimer>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -19,14 +21,30 @@ namespace {
 
 constexpr double FramesPerSecond = 1000.0 / 40;
 constexpr auto SettleTime = 2s;
+// Wine's services are still starting after its window shows.
+constexpr auto WineSettleTime = 5s;
 constexpr auto SyscallTime = 5s;
 
 struct Running
 {
+    ~Running()
+    {
+        if (!wineprefix.empty())
+            endWineprefix(wineprefix);
+    }
+
     std::unique_ptr<XvfbSession> session;
     std::unique_ptr<ChildProcess> process;
+    std::string wineprefix;
     unsigned long window = 0;
 };
+
+// The program's processes, which are its own but for one under Wine.
+std::vector<pid_t> processesOf(const Running &running)
+{
+    return running.wineprefix.empty() ? std::vector<pid_t>{running.process->pid()}
+                                      : wineprefixProcesses(running.wineprefix);
+}
 
 // System calls per frame over a few seconds, counted by the kernel through
 // perf, with every program counted at once.
@@ -62,14 +80,20 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
         std::vector<Running> running(programs.size());
         for (auto &entry : running)
             entry.session = std::make_unique<XvfbSession>();
+        auto settleTime = SettleTime;
         for (std::size_t turn = 0; turn < programs.size(); ++turn) {
             const std::size_t i = (turn + std::size_t(round)) % programs.size();
-            running[i].process = std::make_unique<ChildProcess>(programs[i].command,
-                                                                displayEnvironment(*running[i].session));
+            std::map<std::string, std::string> environment = displayEnvironment(*running[i].session);
+            if (!programs[i].wineprefix.empty()) {
+                environment.insert({{"WINEPREFIX", programs[i].wineprefix}, {"WINEDEBUG", "-all"}});
+                running[i].wineprefix = programs[i].wineprefix;
+                settleTime = WineSettleTime;
+            }
+            running[i].process = std::make_unique<ChildProcess>(programs[i].command, environment);
         }
         bool allUp = true;
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            running[i].window = running[i].session->findWindow(programs[i].title, 10s);
+            running[i].window = running[i].session->findWindow(programs[i].title, FirstShowTimeout);
             if (running[i].window == 0) {
                 std::fprintf(stderr, "%s never showed its window: %s\n", programs[i].label.c_str(),
                              running[i].process->standardError().c_str());
@@ -78,13 +102,14 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
         }
         if (!allUp)
             continue;
-        std::this_thread::sleep_for(SettleTime);
+        std::this_thread::sleep_for(settleTime);
 
         std::vector<std::unique_ptr<DamageCounter>> damage;
-        std::vector<ProcessCounters> before, serverBefore;
+        std::vector<std::map<pid_t, ProcessCounters>> before;
+        std::vector<ProcessCounters> serverBefore;
         for (auto &entry : running) {
             damage.push_back(std::make_unique<DamageCounter>(entry.session->display(), entry.window));
-            before.push_back(processCounters(entry.process->pid()));
+            before.push_back(countersOf(processesOf(entry)));
             serverBefore.push_back(processCounters(entry.session->serverPid()));
         }
         QElapsedTimer wall;
@@ -92,14 +117,14 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
         std::this_thread::sleep_for(length);
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         for (std::size_t i = 0; i < running.size(); ++i) {
-            const ProcessCounters after = processCounters(running[i].process->pid());
+            const ProcessCounters used = spent(before[i], countersOf(processesOf(running[i])));
             const ProcessCounters serverAfter = processCounters(running[i].session->serverPid());
-            const double programSeconds = after.cpuSeconds - before[i].cpuSeconds;
+            const double programSeconds = used.cpuSeconds;
             const double serverSeconds = serverAfter.cpuSeconds - serverBefore[i].cpuSeconds;
             costs[i].programCpuPercent.push_back(100.0 * programSeconds / seconds);
             costs[i].cpuPercent.push_back(100.0 * (programSeconds + serverSeconds) / seconds);
             costs[i].wakeupsPerSecond.push_back(
-                double(after.wakeups - before[i].wakeups + serverAfter.wakeups - serverBefore[i].wakeups) / seconds);
+                double(used.wakeups + serverAfter.wakeups - serverBefore[i].wakeups) / seconds);
             if (damage[i]->isCounting())
                 costs[i].damagedPerFrame.push_back(double(damage[i]->area()) / (seconds * FramesPerSecond));
         }

@@ -10,6 +10,10 @@ struct MeasuredProgram
     std::string label;
     std::vector<std::string> command;
     std::string title; // of its window, to know it is up
+    // A Windows program's Wine prefix, which it is run in. Every process of
+    // the prefix counts as the program's: Wine's services and desktop, and
+    // the wineserver, which all of them call for much of what they do.
+    std::string wineprefix{};
 };
 
 // One value per round. What a player's machine pays is the program and the
@@ -18,7 +22,7 @@ struct MeasuredProgram
 struct ProgramCost
 {
     std::vector<double> cpuPercent;           // program and its X server, % of one core
-    std::vector<double> programCpuPercent;    // the program alone
+    std::vector<double> programCpuPercent;    // the program alone (under Wine, all of its prefix's)
     std::vector<double> wakeupsPerSecond;     // all threads of both together
     std::vector<double> damagedPerFrame;      // pixels the X server saw drawn
     double syscallsPerFrame = -1;             // of the program; -1 when perf cannot count them here

@@ -91,27 +91,6 @@ std::vector<pid_t> processesOf(const Running &running)
     return result;
 }
 
-std::map<pid_t, ProcessCounters> countersOf(const Running &running)
-{
-    std::map<pid_t, ProcessCounters> counters;
-    for (const pid_t pid : processesOf(running))
-        counters[pid] = processCounters(pid);
-    return counters;
-}
-
-// What all of them spent between the two readings; a process that came in
-// between counts from its start.
-ProcessCounters spent(const std::map<pid_t, ProcessCounters> &before, const std::map<pid_t, ProcessCounters> &after)
-{
-    ProcessCounters total;
-    for (const auto &[pid, counters] : after) {
-        const auto earlier = before.find(pid);
-        total.cpuSeconds += counters.cpuSeconds - (earlier == before.end() ? 0 : earlier->second.cpuSeconds);
-        total.wakeups += counters.wakeups - (earlier == before.end() ? 0 : earlier->second.wakeups);
-    }
-    return total;
-}
-
 } // namespace
 
 std::vector<PageCost> measurePages(const std::string &browser, const std::vector<MeasuredPage> &pages, int rounds,
@@ -142,12 +121,12 @@ std::vector<PageCost> measurePages(const std::string &browser, const std::vector
             std::this_thread::sleep_for(SettleTime);
             std::vector<std::map<pid_t, ProcessCounters>> before;
             for (const Running &entry : running)
-                before.push_back(countersOf(entry));
+                before.push_back(countersOf(processesOf(entry)));
             const auto start = std::chrono::steady_clock::now();
             std::this_thread::sleep_for(length);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             for (std::size_t i = 0; i < running.size(); ++i) {
-                const ProcessCounters used = spent(before[i], countersOf(running[i]));
+                const ProcessCounters used = spent(before[i], countersOf(processesOf(running[i])));
                 costs[i].cpuPercent.push_back(100.0 * used.cpuSeconds / seconds);
                 costs[i].wakeupsPerSecond.push_back(double(used.wakeups) / seconds);
             }

@@ -29,6 +29,25 @@ ProcessCounters processCounters(pid_t pid)
     return counters;
 }
 
+std::map<pid_t, ProcessCounters> countersOf(const std::vector<pid_t> &pids)
+{
+    std::map<pid_t, ProcessCounters> counters;
+    for (const pid_t pid : pids)
+        counters[pid] = processCounters(pid);
+    return counters;
+}
+
+ProcessCounters spent(const std::map<pid_t, ProcessCounters> &before, const std::map<pid_t, ProcessCounters> &after)
+{
+    ProcessCounters total;
+    for (const auto &[pid, counters] : after) {
+        const auto earlier = before.find(pid);
+        total.cpuSeconds += counters.cpuSeconds - (earlier == before.end() ? 0 : earlier->second.cpuSeconds);
+        total.wakeups += counters.wakeups - (earlier == before.end() ? 0 : earlier->second.wakeups);
+    }
+    return total;
+}
+
 Memory memoryOf(pid_t pid)
 {
     Memory memory;

@@ -2,6 +2,9 @@
 
 #include <sys/types.h>
 
+#include <map>
+#include <vector>
+
 // What the kernel counts for a running program, read from /proc.
 struct ProcessCounters
 {
@@ -10,6 +13,12 @@ struct ProcessCounters
 };
 
 ProcessCounters processCounters(pid_t pid);
+
+// Each process's counters, read at one moment.
+std::map<pid_t, ProcessCounters> countersOf(const std::vector<pid_t> &pids);
+// What the processes spent between two readings; one that came in between
+// counts from its start.
+ProcessCounters spent(const std::map<pid_t, ProcessCounters> &before, const std::map<pid_t, ProcessCounters> &after);
 
 struct Memory
 {

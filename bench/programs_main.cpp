@@ -15,14 +15,6 @@
 
 namespace {
 
-int roundsCostlier(const std::vector<double> &figures, const std::vector<double> &reference)
-{
-    int count = 0;
-    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
-        count += figures[i] > reference[i];
-    return count;
-}
-
 void printCostTable(const std::vector<MeasuredProgram> &programs, const std::vector<ProgramCost> &costs)
 {
     const ProgramCost &floor = costs[0];
@@ -42,14 +34,6 @@ void printCostTable(const std::vector<MeasuredProgram> &programs, const std::vec
                     format("%.0f", summarise(cost.damagedPerFrame).median).c_str(),
                     cost.syscallsPerFrame < 0 ? "-" : format("%.1f", cost.syscallsPerFrame).c_str());
     }
-}
-
-void printRounds(const char *what, const std::vector<double> &figures)
-{
-    std::printf("  %-34s", what);
-    for (const double figure : figures)
-        std::printf(" %6.3f", figure);
-    std::printf("\n");
 }
 
 void measureStepCost(const std::string &binaries, const std::string &other, int rounds, int seconds)

@@ -60,3 +60,22 @@ inline std::vector<double> ratios(const std::vector<double> &figures, const std:
         result.push_back(figures[i] / reference[i]);
     return result;
 }
+
+// The sign test of two builds played side by side: the rounds in which one
+// cost more than the other.
+inline int roundsCostlier(const std::vector<double> &figures, const std::vector<double> &reference)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < figures.size() && i < reference.size(); ++i)
+        count += figures[i] > reference[i];
+    return count;
+}
+
+// One figure of each round, on one line.
+inline void printRounds(const char *what, const std::vector<double> &figures)
+{
+    std::printf("  %-34s", what);
+    for (const double figure : figures)
+        std::printf(" %6.3f", figure);
+    std::printf("\n");
+}
