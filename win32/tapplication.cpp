@@ -16,7 +16,6 @@ void showErrorBox(const std::wstring &message)
 } // namespace
 
 TApplication::TApplication()
-    : m_reportError(showErrorBox)
 {
     s_instance = this;
 }
@@ -25,11 +24,6 @@ TApplication::~TApplication()
 {
     if (s_instance == this)
         s_instance = nullptr;
-}
-
-void TApplication::setErrorReporter(ErrorReporter reporter)
-{
-    m_reportError = reporter ? std::move(reporter) : showErrorBox;
 }
 
 void TApplication::HandleException()
@@ -47,7 +41,7 @@ int TApplication::Run(const FormMaker &createForm)
             form->show();
             return Run();
         },
-        [this](const std::string &message) { m_reportError(toWide(message)); });
+        [](const std::string &message) { showErrorBox(toWide(message)); });
 }
 
 int TApplication::Run()
@@ -84,6 +78,6 @@ void TApplication::reportPending()
     while (!m_pending.empty()) {
         const std::exception_ptr error = m_pending.front();
         m_pending.erase(m_pending.begin());
-        m_reportError(toWide(describeError(error)));
+        showErrorBox(toWide(describeError(error)));
     }
 }

@@ -16,7 +16,6 @@ class TForm1;
 class TApplication
 {
 public:
-    using ErrorReporter = std::function<void(const std::wstring &message)>;
     using FormMaker = std::function<std::unique_ptr<TForm1>()>;
 
     TApplication();
@@ -39,14 +38,11 @@ public:
     int Run();
     // Dispatches what is waiting, then returns; for tests that drive the loop.
     void ProcessMessages();
-    // An empty reporter brings back the message box.
-    void setErrorReporter(ErrorReporter reporter);
 
 private:
     void dispatch(MSG &message);
     void reportPending();
 
     static TApplication *s_instance;
-    ErrorReporter m_reportError;
     std::vector<std::exception_ptr> m_pending;
 };

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "shownmessages.h"
 #include "shownpixels.h"
 #include "tapplication.h"
 #include "waitlimit.h"
@@ -7,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -93,7 +91,6 @@ class Form1Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        application.setErrorReporter([this](const std::wstring &message) { reported.push_back(message); });
         form = std::make_unique<TForm1>();
         // Off the window, the food can neither be eaten nor hide the snake.
         form->game().FoodX = -100;
@@ -123,8 +120,8 @@ protected:
         return false;
     }
 
+    ShownMessageBoxes shown;
     TApplication application;
-    std::vector<std::wstring> reported;
     std::unique_ptr<TForm1> form;
 };
 
@@ -320,47 +317,21 @@ TEST_F(Form1Test, AnErrorWhileTheWindowIsMadeIsShownOnceAndEndsWithOne)
     });
 
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(reported, std::vector<std::wstring>{L"No timers available"});
+    EXPECT_EQ(shown.texts(), std::vector<std::wstring>{L"No timers available"});
 }
 
 // A step the system would not give a timer to: the message loop shows the
 // error in a message box and goes on with the next message.
 TEST_F(Form1Test, ErrorFromAHandlerIsShownAndTheLoopGoesOn)
 {
-    application.setErrorReporter(nullptr);
     form->show();
     crash();
     form->systemTimer().useCalls({noTimer, ::KillTimer, ::timeBeginPeriod, ::timeEndPeriod});
 
-    std::atomic<bool> boxFound{false};
-    std::wstring boxText;
-    std::thread closer([&] {
-        const auto deadline = std::chrono::steady_clock::now() + WaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (HWND box = FindWindowW(L"#32770", L"Kriblo")) {
-                EnumChildWindows(
-                    box,
-                    [](HWND child, LPARAM found) {
-                        wchar_t text[200] = {};
-                        GetWindowTextW(child, text, 200);
-                        if (std::wstring(text).find(L"timer") != std::wstring::npos)
-                            *reinterpret_cast<std::wstring *>(found) = text;
-                        return TRUE;
-                    },
-                    reinterpret_cast<LPARAM>(&boxText));
-                boxFound = true;
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
     PostMessageW(form->handle(), WM_KEYDOWN, VK_SPACE, 0);
     application.ProcessMessages();
-    closer.join();
 
-    EXPECT_TRUE(boxFound);
-    EXPECT_EQ(boxText, L"No timers available");
+    EXPECT_EQ(shown.texts(), std::vector<std::wstring>{L"No timers available"});
     // The restart got as far as the timer; the rest of it is left undone.
     EXPECT_EQ(form->game().Score, 0);
     EXPECT_FALSE(form->Timer1.isRunning());
@@ -383,7 +354,7 @@ TEST_F(Form1Test, ErrorsAreReportedOneByOne)
     PostMessageW(form->handle(), WM_SYSKEYDOWN, VK_SPACE, AltHeld);
     application.ProcessMessages();
 
-    EXPECT_EQ(reported, (std::vector<std::wstring>{L"No timers available", L"No timers available"}));
+    EXPECT_EQ(shown.texts(), (std::vector<std::wstring>{L"No timers available", L"No timers available"}));
 }
 
 // Alt+F4 goes on to the default handling, which closes the window; closing
@@ -399,7 +370,7 @@ TEST_F(Form1Test, AltF4ClosesTheWindowAndEndsTheLoop)
     EXPECT_EQ(application.Run(), 0);
     KillTimer(nullptr, guard);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(shown.texts().empty());
 }
 
 // The window repaints from its picture, so an uncovered picture comes back.
