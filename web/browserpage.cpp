@@ -291,15 +291,15 @@ void BrowserPage::listen(Listeners listeners)
 // true keeps the browser from scrolling on them.
 EM_BOOL BrowserPage::onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
 {
-    const auto &keyDown = static_cast<BrowserPage *>(page)->m_listeners.keyDown;
-    return keyDown && keyDown(event->key, event->code);
+    const KeyListener &listener = static_cast<BrowserPage *>(page)->m_listeners.keyDown;
+    return listener && listener(event->key, event->code);
 }
 
 EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page)
 {
-    const auto &viewportChanged = static_cast<BrowserPage *>(page)->m_listeners.viewportChanged;
-    if (viewportChanged)
-        viewportChanged();
+    const ViewportListener &listener = static_cast<BrowserPage *>(page)->m_listeners.viewportChanged;
+    if (listener)
+        listener();
     return EM_FALSE;
 }
 
@@ -333,9 +333,9 @@ void BrowserPage::stopTicking()
 
 void BrowserPage::onTick(void *page)
 {
-    const auto &ticked = static_cast<BrowserPage *>(page)->m_listeners.ticked;
-    if (ticked)
-        ticked();
+    const TickListener &listener = static_cast<BrowserPage *>(page)->m_listeners.ticked;
+    if (listener)
+        listener();
 }
 
 void BrowserPage::atNextFrame(std::function<void()> callback)
