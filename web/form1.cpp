@@ -134,9 +134,9 @@ void TForm1::ticked()
         FormKeyDown(due);
 }
 
-void TForm1::resized(const PlayAreaSize &size)
+void TForm1::resized(const PlayAreaSize &area)
 {
-    runAndShow([&] { m_picture.resize(pictureSize(size)); });
+    runAndShow([&] { m_picture.resize(pictureSize(area)); });
 }
 
 void TForm1::viewportChanged()
@@ -147,7 +147,7 @@ void TForm1::viewportChanged()
         const PlayAreaFit fit = keepInView(m_fit, m_page.viewport(), m_picture.width(), m_picture.height(),
                                            m_page.pointing());
         if (fit.left != m_fit.left || fit.top != m_fit.top || fit.width != m_fit.width
-            || fit.height != m_fit.height || fit.scale != m_fit.scale)
+            || fit.height != m_fit.height || fit.fitScale != m_fit.fitScale)
             placePlayArea(fit);
     });
 }
@@ -179,17 +179,18 @@ void TForm1::placePlayArea(const PlayAreaFit &fit)
 }
 
 // Until the page reports the play area's device pixels, its size on the
-// page times the ratio stands in for them.
-PlayAreaSize TForm1::laidOut(double width, double height) const
+// page times its devicePixelRatio stands in for them.
+PlayAreaSize TForm1::laidOut(double cssWidth, double cssHeight) const
 {
-    const double ratio = m_page.devicePixelRatio();
-    return {width, height, int(std::lround(width * ratio)), int(std::lround(height * ratio)), ratio};
+    const double devicePixelRatio = m_page.devicePixelRatio();
+    return {cssWidth, cssHeight, int(std::lround(cssWidth * devicePixelRatio)),
+            int(std::lround(cssHeight * devicePixelRatio)), devicePixelRatio};
 }
 
 // The page's CSS pixels are the game's until the play area is fitted to a
 // small viewport; the picture has one pixel for each the screen gives it.
 PictureSize TForm1::pictureSize(const PlayAreaSize &area) const
 {
-    return {int(std::lround(area.width / m_fit.scale)), int(std::lround(area.height / m_fit.scale)), area.pixelWidth,
-            area.pixelHeight, area.ratio * m_fit.scale};
+    return {int(std::lround(area.cssWidth / m_fit.fitScale)), int(std::lround(area.cssHeight / m_fit.fitScale)),
+            area.deviceWidth, area.deviceHeight, area.devicePixelRatio * m_fit.fitScale};
 }

@@ -58,14 +58,14 @@ private:
     // As a window paints itself whole when it is first shown.
     void showWhole();
     bool keyDown(const std::string &key, const std::string &code);
-    void resized(const PlayAreaSize &size);
+    void resized(const PlayAreaSize &area);
     void ticked();
     void viewportChanged();
     void touched(const TouchEvent &event);
     void placePlayArea(const PlayAreaFit &fit);
     // The play area's size on the page as the picture's, in the game's pixels.
     PictureSize pictureSize(const PlayAreaSize &area) const;
-    PlayAreaSize laidOut(double width, double height) const;
+    PlayAreaSize laidOut(double cssWidth, double cssHeight) const;
 
     // RGBA bytes, as a <canvas> takes them.
     Picture m_picture{PixelLayout::Rgba8};

@@ -33,7 +33,7 @@ public:
     void atNextFrame(std::function<void()> callback) override { m_nextFrame = std::move(callback); }
 
     Desktop viewport() const override { return viewportArea; }
-    double devicePixelRatio() const override { return ratio; }
+    double devicePixelRatio() const override { return browserDevicePixelRatio; }
     Pointing pointing() const override { return pointingWith; }
     void placePlayArea(const PlayAreaFit &fit) override
     {
@@ -51,9 +51,9 @@ public:
         failIfAsked();
         title = text;
     }
-    TextImage drawText(const std::string &text, TColor, double scale) override
+    TextImage drawText(const std::string &text, TColor, double pixelRatio) override
     {
-        return blockText(text, scale, PixelLayout::Rgba8);
+        return blockText(text, pixelRatio, PixelLayout::Rgba8);
     }
     void alert(const std::string &message) override { alerts.push_back(message); }
 
@@ -62,17 +62,17 @@ public:
     {
         return m_listeners.keyDown && m_listeners.keyDown(key, code);
     }
-    void resizePlayArea(const PlayAreaSize &size) const
+    void resizePlayArea(const PlayAreaSize &area) const
     {
         if (m_listeners.resized)
-            m_listeners.resized(size);
+            m_listeners.resized(area);
     }
     // The browser lays the play area out as it was last placed, with the
     // device pixels its size on the page comes to.
     void layOutPlayArea() const
     {
-        resizePlayArea({placed.width, placed.height, int(std::lround(placed.width * ratio)),
-                        int(std::lround(placed.height * ratio)), ratio});
+        resizePlayArea({placed.width, placed.height, int(std::lround(placed.width * browserDevicePixelRatio)),
+                        int(std::lround(placed.height * browserDevicePixelRatio)), browserDevicePixelRatio});
     }
     void changeViewport(const Desktop &area)
     {
@@ -116,7 +116,8 @@ public:
     bool callsFail = false;
     static constexpr const char *CallError = "TypeError: the page's call failed";
 
-    double ratio = 1.0;
+    // Device pixels per CSS pixel, as the zoom and the screen give them.
+    double browserDevicePixelRatio = 1.0;
     Desktop viewportArea{0, 0, 1024, 768};
     Pointing pointingWith = Pointing::Fine;
     bool givesTimers = true;

@@ -34,8 +34,8 @@ int main()
     picture.makePixels();
     drawAt(size);
     Page::Listeners listeners;
-    listeners.resized = [](const PlayAreaSize &size) {
-        drawAt({ClientWidth, ClientHeight, size.pixelWidth, size.pixelHeight, size.ratio});
+    listeners.resized = [](const PlayAreaSize &area) {
+        drawAt({ClientWidth, ClientHeight, area.deviceWidth, area.deviceHeight, area.devicePixelRatio});
     };
     page.listen(std::move(listeners));
     return 0;
