@@ -62,10 +62,12 @@ private:
     void ticked();
     void viewportChanged();
     void touched(const TouchEvent &event);
-    void placePlayArea(const PlayAreaFit &fit);
-    // The play area's size on the page as the picture's, in the game's pixels.
+    // Places the play area of the game's size at that fit.
+    void placePlayArea(const PlayAreaFit &fit, int gameWidth, int gameHeight);
+    // The play area as the browser laid it out, as the picture's size.
     PictureSize pictureSize(const PlayAreaSize &area) const;
-    PlayAreaSize laidOut(double cssWidth, double cssHeight) const;
+    // The picture's device pixels per game pixel at the present fit.
+    double pixelRatio(double devicePixelRatio) const;
 
     // RGBA bytes, as a <canvas> takes them.
     Picture m_picture{PixelLayout::Rgba8};

@@ -67,12 +67,15 @@ public:
         if (m_listeners.resized)
             m_listeners.resized(area);
     }
-    // The browser lays the play area out as it was last placed, with the
-    // device pixels its size on the page comes to.
+    // The browser lays the play area out as it was last placed, and snaps
+    // it to as many device pixels as the picture of the game's size there
+    // has: what the page reckons with before the browser reports.
     void layOutPlayArea() const
     {
-        resizePlayArea({placed.width, placed.height, int(std::lround(placed.width * browserDevicePixelRatio)),
-                        int(std::lround(placed.height * browserDevicePixelRatio)), browserDevicePixelRatio});
+        const int gameWidth = int(std::lround(placed.width / placed.fitScale));
+        const int gameHeight = int(std::lround(placed.height / placed.fitScale));
+        const PictureSize picture = pictureSizeAt(gameWidth, gameHeight, placed.fitScale * browserDevicePixelRatio);
+        resizePlayArea({placed.width, placed.height, picture.pixelWidth, picture.pixelHeight, browserDevicePixelRatio});
     }
     void changeViewport(const Desktop &area)
     {

@@ -48,9 +48,10 @@ bool reachesPastItsCells(const TextImage &image, double pixelRatio)
 int main()
 {
     static BrowserPage page;
-    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
+    const PlayAreaFit fit = fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing());
+    page.placePlayArea(fit);
     static Picture picture(PixelLayout::Rgba8);
-    picture.resize(pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio()));
+    picture.resize(pictureSizeAt(ClientWidth, ClientHeight, fit.fitScale * page.devicePixelRatio()));
     picture.makePixels();
     page.showPixels(picture.view(), {0, 0, picture.pixelWidth(), picture.pixelHeight()});
     std::string cut;
