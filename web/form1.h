@@ -45,7 +45,6 @@ public:
     StepTimer Timer1{m_systemTimer};
 
     SnakeGame &game() { return m_game; }
-    Picture &picture() { return m_picture; }
 
 private:
     // Runs a handler, then shows what it changed. An error in either, the

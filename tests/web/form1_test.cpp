@@ -47,6 +47,16 @@ int crashGoing(FakePage &page, TForm1 &form, const char *arrow)
     return steps;
 }
 
+// Where the snake meets the right wall and the bottom wall, each in a
+// fresh game: the game's width and height as it plays them.
+PixelPoint wallsMet(FakePage &page, TForm1 &form)
+{
+    crashGoing(page, form, "ArrowRight");
+    const int right = form.game().SnakeX[0];
+    crashGoing(page, form, "ArrowDown");
+    return {right, form.game().SnakeY[0]};
+}
+
 // A shown form on a page of its own, with the food kept out of the snake's way.
 class TForm1Test : public ::testing::Test
 {
@@ -93,8 +103,8 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
 }
 
 // Before the page reports the play area's size, the picture has as many
-// device pixels as 400 CSS pixels come to at the page's devicePixelRatio, rounded,
-// and the game sees its 400 x 400.
+// device pixels as 400 CSS pixels come to at the page's devicePixelRatio,
+// rounded, and the game's walls stand at its 400 x 400.
 TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
 {
     struct Row
@@ -111,8 +121,8 @@ TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
 
         EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
         EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, row.pixels, row.pixels}));
-        EXPECT_EQ(form.picture().width(), 400);
-        EXPECT_EQ(form.picture().height(), 400);
+        page.drawFrame();
+        EXPECT_EQ(wallsMet(page, form), (PixelPoint{400, 400}));
     }
 }
 
@@ -321,8 +331,8 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
             form.show();
             page.drawFrame();
             page.resizePlayArea({css, css, pixels, pixels, screen.devicePixelRatio});
-            ASSERT_EQ(form.picture().width(), ClientWidth);
-            ASSERT_EQ(form.picture().height(), ClientHeight);
+            ASSERT_EQ(page.shownPixels().width, pixels);
+            ASSERT_EQ(page.shownPixels().height, pixels);
 
             crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
@@ -364,16 +374,18 @@ protected:
 TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
 {
     EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
-    EXPECT_EQ(form->picture().pixelWidth(), 1122);
+    EXPECT_EQ(page.shownPixels().width, 1122);
 
     page.changeViewport({0, 0, 844, 390});
     page.layOutPlayArea();
     EXPECT_EQ(page.playArea, (PixelRect{247, 32, 597, 382}));
-    EXPECT_EQ(form->picture().width(), 400);
-    EXPECT_EQ(form->picture().pixelWidth(), 1050);
+    EXPECT_EQ(page.shownPixels().width, 1050);
+    EXPECT_EQ(page.shownPixels().height, 1050);
+    EXPECT_EQ(wallsMet(page, *form), (PixelPoint{400, 400}));
 
     page.changeViewport({0, 0, 390, 844});
     EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
+    EXPECT_EQ(page.shownPixels().width, 1122);
 }
 
 // With a mouse, a new window size leaves the play area where it was first
@@ -396,7 +408,8 @@ TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
     page.changeViewport({0, 0, 550, 490});
     EXPECT_EQ(page.playArea, (PixelRect{110, 50, 510, 450}));
     EXPECT_EQ(page.placed.fitScale, 1);
-    EXPECT_EQ(form.picture().width(), 400);
+    EXPECT_EQ(page.shownPixels().width, 800);
+    EXPECT_EQ(wallsMet(page, form), (PixelPoint{400, 400}));
 
     // Room for the play area and its bar, but not for the grip below it.
     page.changeViewport({0, 0, 550, 450});
@@ -417,6 +430,7 @@ TEST(TForm1InANarrowWindow, TheGripResizesTheGameAtTheFittedScale)
     ASSERT_EQ(page.placed.fitScale, 0.875);
 
     page.resizePlayArea({175, 350, 525, 1050, 3});
-    EXPECT_EQ(form.picture().width(), 200);
-    EXPECT_EQ(form.picture().height(), 400);
+    EXPECT_EQ(page.shownPixels().width, 525);
+    EXPECT_EQ(page.shownPixels().height, 1050);
+    EXPECT_EQ(wallsMet(page, form), (PixelPoint{200, 400}));
 }
