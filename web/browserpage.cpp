@@ -32,11 +32,11 @@ TouchEvent handedOver;
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double width, double height, int pixelWidth,
-                                                           int pixelHeight, double ratio)
+extern "C" EMSCRIPTEN_KEEPALIVE void kribloPlayAreaResized(double cssWidth, double cssHeight, int deviceWidth,
+                                                           int deviceHeight, double devicePixelRatio)
 {
     if (listeningPage)
-        listeningPage->reportResize({width, height, pixelWidth, pixelHeight, ratio});
+        listeningPage->reportResize({cssWidth, cssHeight, deviceWidth, deviceHeight, devicePixelRatio});
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kribloFinger(double identifier, double x, double y, int changed)
@@ -58,23 +58,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kribloTouched(int phase, double millisecond
 // The size in CSS pixels and in device pixels as the browser lays it out,
 // so that the picture has exactly one of its pixels on each of the
 // screen's. Where the browser cannot tell the device pixels of a box, or
-// tells ones that disagree with its ratio by more than a snapped pixel (as
-// Chromium emulating a phone gives CSS pixels there), they are the CSS size
-// times the ratio; and a zoom, which changes the ratio but not the CSS
-// size, is then no resize: the ratio is watched apart.
+// tells ones that disagree with its devicePixelRatio by more than a
+// snapped pixel (as Chromium emulating a phone gives CSS pixels there),
+// they are the CSS size times that ratio; and a zoom, which changes the
+// ratio but not the CSS size, is then no resize: the ratio is watched apart.
 EM_JS(bool, observePlayArea, (), {
     return Module.kribloPageCall(function() {
         const picture = document.getElementById('picture');
         let seen = null;
         const report = function() {
-            const ratio = window.devicePixelRatio;
+            const devicePixelRatio = window.devicePixelRatio;
             const css = seen.contentRect;
             const box = seen.devicePixelContentBoxSize;
-            const device = box && Math.abs(box[0].inlineSize - css.width * ratio) <= 1
-                           && Math.abs(box[0].blockSize - css.height * ratio) <= 1 ? box[0] : null;
+            const device = box && Math.abs(box[0].inlineSize - css.width * devicePixelRatio) <= 1
+                           && Math.abs(box[0].blockSize - css.height * devicePixelRatio) <= 1 ? box[0] : null;
             _kribloPlayAreaResized(css.width, css.height,
-                                   device ? device.inlineSize : Math.round(css.width * ratio),
-                                   device ? device.blockSize : Math.round(css.height * ratio), ratio);
+                                   device ? device.inlineSize : Math.round(css.width * devicePixelRatio),
+                                   device ? device.blockSize : Math.round(css.height * devicePixelRatio),
+                                   devicePixelRatio);
         };
         const observer = new ResizeObserver(function(entries) {
             seen = entries[entries.length - 1];
@@ -206,14 +207,15 @@ EM_JS(bool, setPageTitle, (const char *title), {
     });
 });
 
-// 9 pt at 96 dots per inch, as the Linux build writes it. The text is drawn
-// with a font's size of room on every side, and the image is cut to its
-// cells and every pixel its glyphs were seen to reach, with one to spare:
-// an engine's rendering at a small scale may reach past what it measures.
-// Gives the advance in CSS pixels and the image's left, top, width and
-// height in device pixels from the text's point, and keeps the image for
-// takeTextImage.
-EM_JS(bool, drawTextImage, (const char *text, int color, double scale, int *measured), {
+// 9 pt at 96 dots per inch, as the Linux build writes it, in the game's
+// pixels: the canvas is scaled by the picture's pixelRatio. The text is
+// drawn with a font's size of room on every side, and the image is cut to
+// its cells and every pixel its glyphs were seen to reach, with one to
+// spare: an engine's rendering at a small pixel ratio may reach past what
+// it measures. Gives the advance in the game's pixels and the image's
+// left, top, width and height in device pixels from the text's point, and
+// keeps the image for takeTextImage.
+EM_JS(bool, drawTextImage, (const char *text, int color, double pixelRatio, int *measured), {
     return Module.kribloPageCall(function() {
         const words = UTF8ToString(text);
         const font = '12px sans-serif';
@@ -224,20 +226,21 @@ EM_JS(bool, drawTextImage, (const char *text, int color, double scale, int *meas
         const advance = Math.round(metrics.width);
         const ascent = metrics.fontBoundingBoxAscent;
         const cellsHeight = Math.ceil(ascent + metrics.fontBoundingBoxDescent);
-        const origin = Math.round(room * scale);
+        const origin = Math.round(room * pixelRatio);
         const canvas = document.createElement('canvas');
-        canvas.width = Math.ceil((advance + 2 * room) * scale);
-        canvas.height = Math.ceil((cellsHeight + 2 * room) * scale);
+        canvas.width = Math.ceil((advance + 2 * room) * pixelRatio);
+        canvas.height = Math.ceil((cellsHeight + 2 * room) * pixelRatio);
         const context = canvas.getContext('2d');
         context.fillStyle = 'white';
         context.fillRect(0, 0, canvas.width, canvas.height);
-        context.setTransform(scale, 0, 0, scale, origin, origin);
+        context.setTransform(pixelRatio, 0, 0, pixelRatio, origin, origin);
         context.font = font;
         context.fillStyle = 'rgb(' + (color & 255) + ',' + (color >> 8 & 255) + ',' + (color >> 16 & 255) + ')';
         context.fillText(words, 0, ascent);
         const drawn = context.getImageData(0, 0, canvas.width, canvas.height).data;
         let left = origin, top = origin;
-        let right = origin + Math.round(advance * scale), bottom = origin + Math.round(cellsHeight * scale);
+        let right = origin + Math.round(advance * pixelRatio);
+        let bottom = origin + Math.round(cellsHeight * pixelRatio);
         for (let y = 0; y < canvas.height; ++y) {
             for (let x = 0; x < canvas.width; ++x) {
                 const at = 4 * (y * canvas.width + x);
@@ -291,15 +294,15 @@ void BrowserPage::listen(Listeners listeners)
 // true keeps the browser from scrolling on them.
 EM_BOOL BrowserPage::onKeyDown(int, const EmscriptenKeyboardEvent *event, void *page)
 {
-    const auto &keyDown = static_cast<BrowserPage *>(page)->m_listeners.keyDown;
-    return keyDown && keyDown(event->key, event->code);
+    const KeyListener &listener = static_cast<BrowserPage *>(page)->m_listeners.keyDown;
+    return listener && listener(event->key, event->code);
 }
 
 EM_BOOL BrowserPage::onViewportResize(int, const EmscriptenUiEvent *, void *page)
 {
-    const auto &viewportChanged = static_cast<BrowserPage *>(page)->m_listeners.viewportChanged;
-    if (viewportChanged)
-        viewportChanged();
+    const ViewportListener &listener = static_cast<BrowserPage *>(page)->m_listeners.viewportChanged;
+    if (listener)
+        listener();
     return EM_FALSE;
 }
 
@@ -311,10 +314,10 @@ void BrowserPage::reportTouch(const TouchEvent &event) const
         m_listeners.touched(event);
 }
 
-void BrowserPage::reportResize(const PlayAreaSize &size) const
+void BrowserPage::reportResize(const PlayAreaSize &area) const
 {
     if (m_listeners.resized)
-        m_listeners.resized(size);
+        m_listeners.resized(area);
 }
 
 bool BrowserPage::startTicking(std::uint32_t milliseconds)
@@ -333,9 +336,9 @@ void BrowserPage::stopTicking()
 
 void BrowserPage::onTick(void *page)
 {
-    const auto &ticked = static_cast<BrowserPage *>(page)->m_listeners.ticked;
-    if (ticked)
-        ticked();
+    const TickListener &listener = static_cast<BrowserPage *>(page)->m_listeners.ticked;
+    if (listener)
+        listener();
 }
 
 void BrowserPage::atNextFrame(std::function<void()> callback)
@@ -385,10 +388,10 @@ void BrowserPage::setTitle(const std::string &title)
     check(setPageTitle(title.c_str()));
 }
 
-TextImage BrowserPage::drawText(const std::string &text, TColor color, double scale)
+TextImage BrowserPage::drawText(const std::string &text, TColor color, double pixelRatio)
 {
     int measured[5] = {};
-    check(drawTextImage(text.c_str(), int(color), scale, measured));
+    check(drawTextImage(text.c_str(), int(color), pixelRatio, measured));
     TextImage image{measured[0], measured[1], measured[2], measured[3], measured[4], {}};
     image.pixels.resize(std::size_t(image.pixelWidth) * std::size_t(image.pixelHeight));
     check(takeTextImage(image.pixels.data()));

@@ -23,11 +23,11 @@ public:
     void placePlayArea(const PlayAreaFit &fit) override;
     void showPixels(const PixelView &picture, const PixelRect &area) override;
     void setTitle(const std::string &title) override;
-    TextImage drawText(const std::string &text, TColor color, double scale) override;
+    TextImage drawText(const std::string &text, TColor color, double pixelRatio) override;
     void alert(const std::string &message) override;
 
     // Where the page's resize observer and its fingers report to.
-    void reportResize(const PlayAreaSize &size) const;
+    void reportResize(const PlayAreaSize &area) const;
     void reportTouch(const TouchEvent &event) const;
 
 private:

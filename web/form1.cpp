@@ -45,9 +45,10 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // The page composes every change off screen before showing it, which
-    // is all double buffering asks for. The page reports the play area's
-    // exact device pixels once it has laid it out.
-    m_picture.resize(pictureSize(laidOut(ClientWidth, ClientHeight)));
+    // is all double buffering asks for. Until the page reports the play
+    // area's device pixels as the browser snapped them, what the game's
+    // size comes to at the picture's pixel ratio stands in for them.
+    m_picture.resize(pictureSizeAt(ClientWidth, ClientHeight, pixelRatio(m_page.devicePixelRatio())));
     m_game.FirstStart();
 }
 
@@ -65,7 +66,10 @@ void TForm1::show()
 {
     const bool first = !m_firstShow.happened();
     m_firstShow([this] { m_picture.clear(); },
-                [this] { placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight, m_page.pointing())); });
+                [this] {
+                    placePlayArea(fitPlayArea(m_page.viewport(), ClientWidth, ClientHeight, m_page.pointing()),
+                                  ClientWidth, ClientHeight);
+                });
     runGuarded([this] { showWhole(); });
     // A desktop window paints itself before its message loop brings the
     // first tick; a browser draws the page whenever it comes round to it,
@@ -134,9 +138,9 @@ void TForm1::ticked()
         FormKeyDown(due);
 }
 
-void TForm1::resized(const PlayAreaSize &size)
+void TForm1::resized(const PlayAreaSize &area)
 {
-    runAndShow([&] { m_picture.resize(pictureSize(size)); });
+    runAndShow([&] { m_picture.resize(pictureSize(area)); });
 }
 
 void TForm1::viewportChanged()
@@ -144,11 +148,11 @@ void TForm1::viewportChanged()
     if (!m_firstShow.happened())
         return;
     runAndShow([this] {
-        const PlayAreaFit fit = keepInView(m_fit, m_page.viewport(), m_picture.width(), m_picture.height(),
-                                           m_page.pointing());
+        const int gameWidth = m_picture.width(), gameHeight = m_picture.height();
+        const PlayAreaFit fit = keepInView(m_fit, m_page.viewport(), gameWidth, gameHeight, m_page.pointing());
         if (fit.left != m_fit.left || fit.top != m_fit.top || fit.width != m_fit.width
-            || fit.height != m_fit.height || fit.scale != m_fit.scale)
-            placePlayArea(fit);
+            || fit.height != m_fit.height || fit.fitScale != m_fit.fitScale)
+            placePlayArea(fit, gameWidth, gameHeight);
     });
 }
 
@@ -171,25 +175,26 @@ void TForm1::touched(const TouchEvent &event)
         runAndShow([this, now] { FormKeyDown(now); });
 }
 
-void TForm1::placePlayArea(const PlayAreaFit &fit)
+void TForm1::placePlayArea(const PlayAreaFit &fit, int gameWidth, int gameHeight)
 {
     m_fit = fit;
     m_page.placePlayArea(fit);
-    m_picture.resize(pictureSize(laidOut(fit.width, fit.height)));
+    // Until the browser reports how it snapped the play area's new size.
+    m_picture.resize(pictureSizeAt(gameWidth, gameHeight, pixelRatio(m_page.devicePixelRatio())));
 }
 
-// Until the page reports the play area's device pixels, its size on the
-// page times the ratio stands in for them.
-PlayAreaSize TForm1::laidOut(double width, double height) const
-{
-    const double ratio = m_page.devicePixelRatio();
-    return {width, height, int(std::lround(width * ratio)), int(std::lround(height * ratio)), ratio};
-}
-
-// The page's CSS pixels are the game's until the play area is fitted to a
-// small viewport; the picture has one pixel for each the screen gives it.
+// The browser's own count of the device pixels, which it snaps its own way,
+// so that the picture has one pixel for each of the screen's. The game's
+// size is the play area's size on the page, unscaled by the fit.
 PictureSize TForm1::pictureSize(const PlayAreaSize &area) const
 {
-    return {int(std::lround(area.width / m_fit.scale)), int(std::lround(area.height / m_fit.scale)), area.pixelWidth,
-            area.pixelHeight, area.ratio * m_fit.scale};
+    return {int(std::lround(area.cssWidth / m_fit.fitScale)), int(std::lround(area.cssHeight / m_fit.fitScale)),
+            area.deviceWidth, area.deviceHeight, pixelRatio(area.devicePixelRatio)};
+}
+
+// The fit gives each game pixel so many CSS pixels, and the browser each
+// CSS pixel so many device pixels.
+double TForm1::pixelRatio(double devicePixelRatio) const
+{
+    return m_fit.fitScale * devicePixelRatio;
 }

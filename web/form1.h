@@ -45,7 +45,6 @@ public:
     StepTimer Timer1{m_systemTimer};
 
     SnakeGame &game() { return m_game; }
-    Picture &picture() { return m_picture; }
 
 private:
     // Runs a handler, then shows what it changed. An error in either, the
@@ -58,14 +57,16 @@ private:
     // As a window paints itself whole when it is first shown.
     void showWhole();
     bool keyDown(const std::string &key, const std::string &code);
-    void resized(const PlayAreaSize &size);
+    void resized(const PlayAreaSize &area);
     void ticked();
     void viewportChanged();
     void touched(const TouchEvent &event);
-    void placePlayArea(const PlayAreaFit &fit);
-    // The play area's size on the page as the picture's, in the game's pixels.
+    // Places the play area of the game's size at that fit.
+    void placePlayArea(const PlayAreaFit &fit, int gameWidth, int gameHeight);
+    // The play area as the browser laid it out, as the picture's size.
     PictureSize pictureSize(const PlayAreaSize &area) const;
-    PlayAreaSize laidOut(double width, double height) const;
+    // The picture's device pixels per game pixel at the present fit.
+    double pixelRatio(double devicePixelRatio) const;
 
     // RGBA bytes, as a <canvas> takes them.
     Picture m_picture{PixelLayout::Rgba8};

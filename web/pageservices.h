@@ -18,9 +18,9 @@ protected:
     void showCaption(const std::string &caption) override { m_page.setTitle(caption); }
     // Black, the button text of a standard desktop.
     TColor fontColor() const override { return clBlack; }
-    TextImage textImage(const std::string &text, TColor color, double scale) override
+    TextImage textImage(const std::string &text, TColor color, double pixelRatio) override
     {
-        return m_page.drawText(text, color, scale);
+        return m_page.drawText(text, color, pixelRatio);
     }
 
 private:

@@ -6,7 +6,7 @@
 namespace {
 
 // A viewport smaller than the grip's room alone still shows the game, small.
-constexpr double SmallestScale = 0.1;
+constexpr double SmallestFitScale = 0.1;
 
 // Along one axis: centred, but never so far over that what lies after it
 // (the grip, a margin) is cut off, nor, where even the smallest play area
@@ -23,12 +23,12 @@ double inView(int start, int length, double placed, double size, double before, 
     return std::clamp(placed, start + before, std::max(start + before, start + length - size - after));
 }
 
-PlayAreaFit sized(int gameWidth, int gameHeight, double scale)
+PlayAreaFit sized(int gameWidth, int gameHeight, double fitScale)
 {
     PlayAreaFit fit;
-    fit.scale = scale;
-    fit.width = gameWidth * scale;
-    fit.height = gameHeight * scale;
+    fit.fitScale = fitScale;
+    fit.width = gameWidth * fitScale;
+    fit.height = gameHeight * fitScale;
     return fit;
 }
 
@@ -40,14 +40,14 @@ PlayAreaFit fitPlayArea(const Desktop &viewport, int gameWidth, int gameHeight, 
     if (pointing == Pointing::TouchOnly) {
         const double filled = std::min((viewport.width - 2 * TouchMargin) / width,
                                        (viewport.height - 2 * TouchMargin - TitleBarHeight) / height);
-        PlayAreaFit fit = sized(gameWidth, gameHeight, std::max(filled, SmallestScale));
+        PlayAreaFit fit = sized(gameWidth, gameHeight, std::max(filled, SmallestFitScale));
         fit.left = centred(viewport.left, viewport.width, fit.width, TouchMargin, TouchMargin);
         fit.top = centred(viewport.top, viewport.height, fit.height, TouchMargin + TitleBarHeight, TouchMargin);
         return fit;
     }
     const double roomy = std::min((viewport.width - GripRoom) / width,
                                   (viewport.height - TitleBarHeight - GripRoom) / height);
-    PlayAreaFit fit = sized(gameWidth, gameHeight, std::clamp(roomy, SmallestScale, 1.0));
+    PlayAreaFit fit = sized(gameWidth, gameHeight, std::clamp(roomy, SmallestFitScale, 1.0));
     fit.left = centred(viewport.left, viewport.width, fit.width, 0, GripRoom);
     fit.top = centred(viewport.top, viewport.height, fit.height, TitleBarHeight, GripRoom);
     return fit;
@@ -57,7 +57,7 @@ PlayAreaFit keepInView(const PlayAreaFit &placed, const Desktop &viewport, int g
                        Pointing pointing)
 {
     const bool fitsUnscaled = gameWidth <= viewport.width && TitleBarHeight + gameHeight <= viewport.height;
-    if (pointing == Pointing::TouchOnly || placed.scale != 1.0 || !fitsUnscaled)
+    if (pointing == Pointing::TouchOnly || placed.fitScale != 1.0 || !fitsUnscaled)
         return fitPlayArea(viewport, gameWidth, gameHeight, pointing);
     PlayAreaFit kept = sized(gameWidth, gameHeight, 1.0);
     kept.left = inView(viewport.left, viewport.width, placed.left, kept.width, 0, GripRoom);

@@ -12,14 +12,14 @@ constexpr int TitleBarHeight = 24;
 constexpr int TouchMargin = 8;
 
 // Where the play area stands in the page's viewport and how large, in CSS
-// pixels, and how many CSS pixels it gives each of the game's.
+// pixels, and its fitScale: how many CSS pixels it gives each of the game's.
 struct PlayAreaFit
 {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
-    double scale = 1;
+    double fitScale = 1;
 };
 
 // How the player points at the page: with a mouse or the like, which

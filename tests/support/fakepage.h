@@ -33,7 +33,7 @@ public:
     void atNextFrame(std::function<void()> callback) override { m_nextFrame = std::move(callback); }
 
     Desktop viewport() const override { return viewportArea; }
-    double devicePixelRatio() const override { return ratio; }
+    double devicePixelRatio() const override { return browserDevicePixelRatio; }
     Pointing pointing() const override { return pointingWith; }
     void placePlayArea(const PlayAreaFit &fit) override
     {
@@ -51,9 +51,9 @@ public:
         failIfAsked();
         title = text;
     }
-    TextImage drawText(const std::string &text, TColor, double scale) override
+    TextImage drawText(const std::string &text, TColor, double pixelRatio) override
     {
-        return blockText(text, scale, PixelLayout::Rgba8);
+        return blockText(text, pixelRatio, PixelLayout::Rgba8);
     }
     void alert(const std::string &message) override { alerts.push_back(message); }
 
@@ -62,17 +62,20 @@ public:
     {
         return m_listeners.keyDown && m_listeners.keyDown(key, code);
     }
-    void resizePlayArea(const PlayAreaSize &size) const
+    void resizePlayArea(const PlayAreaSize &area) const
     {
         if (m_listeners.resized)
-            m_listeners.resized(size);
+            m_listeners.resized(area);
     }
-    // The browser lays the play area out as it was last placed, with the
-    // device pixels its size on the page comes to.
+    // The browser lays the play area out as it was last placed, and snaps
+    // it to as many device pixels as the picture of the game's size there
+    // has: what the page reckons with before the browser reports.
     void layOutPlayArea() const
     {
-        resizePlayArea({placed.width, placed.height, int(std::lround(placed.width * ratio)),
-                        int(std::lround(placed.height * ratio)), ratio});
+        const int gameWidth = int(std::lround(placed.width / placed.fitScale));
+        const int gameHeight = int(std::lround(placed.height / placed.fitScale));
+        const PictureSize picture = pictureSizeAt(gameWidth, gameHeight, placed.fitScale * browserDevicePixelRatio);
+        resizePlayArea({placed.width, placed.height, picture.pixelWidth, picture.pixelHeight, browserDevicePixelRatio});
     }
     void changeViewport(const Desktop &area)
     {
@@ -116,7 +119,8 @@ public:
     bool callsFail = false;
     static constexpr const char *CallError = "TypeError: the page's call failed";
 
-    double ratio = 1.0;
+    // Device pixels per CSS pixel, as the zoom and the screen give them.
+    double browserDevicePixelRatio = 1.0;
     Desktop viewportArea{0, 0, 1024, 768};
     Pointing pointingWith = Pointing::Fine;
     bool givesTimers = true;

@@ -28,14 +28,15 @@ void drawAt(const PictureSize &size)
 int main()
 {
     page.setTitle("Kriblo drawing");
-    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
-    const PictureSize size = pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio());
+    const PlayAreaFit fit = fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing());
+    page.placePlayArea(fit);
+    const PictureSize size = pictureSizeAt(ClientWidth, ClientHeight, fit.fitScale * page.devicePixelRatio());
     picture.resize(size);
     picture.makePixels();
     drawAt(size);
     Page::Listeners listeners;
-    listeners.resized = [](const PlayAreaSize &size) {
-        drawAt({ClientWidth, ClientHeight, size.pixelWidth, size.pixelHeight, size.ratio});
+    listeners.resized = [fit](const PlayAreaSize &area) {
+        drawAt({ClientWidth, ClientHeight, area.deviceWidth, area.deviceHeight, fit.fitScale * area.devicePixelRatio});
     };
     page.listen(std::move(listeners));
     return 0;

@@ -47,6 +47,16 @@ int crashGoing(FakePage &page, TForm1 &form, const char *arrow)
     return steps;
 }
 
+// Where the snake meets the right wall and the bottom wall, each in a
+// fresh game: the game's width and height as it plays them.
+PixelPoint wallsMet(FakePage &page, TForm1 &form)
+{
+    crashGoing(page, form, "ArrowRight");
+    const int right = form.game().SnakeX[0];
+    crashGoing(page, form, "ArrowDown");
+    return {right, form.game().SnakeY[0]};
+}
+
 // A shown form on a page of its own, with the food kept out of the snake's way.
 class TForm1Test : public ::testing::Test
 {
@@ -93,26 +103,26 @@ TEST(TForm1Start, ShowsAPlainWhitePlayAreaCentredInThePageBeforeTheFirstStep)
 }
 
 // Before the page reports the play area's size, the picture has as many
-// device pixels as 400 CSS pixels come to at the page's ratio, rounded,
-// and the game sees its 400 x 400.
+// device pixels as 400 CSS pixels come to at the page's devicePixelRatio,
+// rounded, and the game's walls stand at its 400 x 400.
 TEST(TForm1Start, HasADevicePixelForEachOfTheScreensFromTheFirstShow)
 {
     struct Row
     {
-        double ratio;
+        double devicePixelRatio;
         int pixels;
     };
     for (const Row &row : {Row{2.0, 800}, Row{1.15, 460}, Row{110 / 96.0, 458}}) {
-        SCOPED_TRACE(row.ratio);
+        SCOPED_TRACE(row.devicePixelRatio);
         FakePage page;
-        page.ratio = row.ratio;
+        page.browserDevicePixelRatio = row.devicePixelRatio;
         TForm1 form(page);
         form.show();
 
         EXPECT_EQ(page.playArea, (PixelRect{312, 184, 712, 584}));
         EXPECT_EQ(page.shown.at(0).area, (PixelRect{0, 0, row.pixels, row.pixels}));
-        EXPECT_EQ(form.picture().width(), 400);
-        EXPECT_EQ(form.picture().height(), 400);
+        page.drawFrame();
+        EXPECT_EQ(wallsMet(page, form), (PixelPoint{400, 400}));
     }
 }
 
@@ -298,30 +308,31 @@ TEST(TForm1AtAnyZoom, TheCrashedHeadReachesTheLastDevicePixels)
     struct Screen
     {
         std::string name;
-        double ratio;
+        double devicePixelRatio;
         Desktop viewport;
         Pointing pointing;
     };
     std::vector<Screen> screens;
-    for (const double ratio : ZoomRatios)
-        screens.push_back({"a desktop at " + std::to_string(ratio), ratio, {0, 0, 1024, 768}, Pointing::Fine});
+    for (const double devicePixelRatio : ZoomRatios)
+        screens.push_back({"a desktop at " + std::to_string(devicePixelRatio), devicePixelRatio, {0, 0, 1024, 768},
+                           Pointing::Fine});
     screens.push_back({"a phone upright", 3, {0, 0, 390, 844}, Pointing::TouchOnly});
     screens.push_back({"a small phone on its side", 2, {0, 0, 568, 320}, Pointing::TouchOnly});
     screens.push_back({"a tablet", 2, {0, 0, 768, 1024}, Pointing::TouchOnly});
     for (const Screen &screen : screens) {
         const double css = fitPlayArea(screen.viewport, ClientWidth, ClientHeight, screen.pointing).width;
-        for (const int pixels : snappedSizes(int(css), screen.ratio)) {
+        for (const int pixels : snappedSizes(int(css), screen.devicePixelRatio)) {
             SCOPED_TRACE(screen.name + ": " + std::to_string(pixels) + " device pixels");
             FakePage page;
-            page.ratio = screen.ratio;
+            page.browserDevicePixelRatio = screen.devicePixelRatio;
             page.viewportArea = screen.viewport;
             page.pointingWith = screen.pointing;
             TForm1 form(page);
             form.show();
             page.drawFrame();
-            page.resizePlayArea({css, css, pixels, pixels, screen.ratio});
-            ASSERT_EQ(form.picture().width(), ClientWidth);
-            ASSERT_EQ(form.picture().height(), ClientHeight);
+            page.resizePlayArea({css, css, pixels, pixels, screen.devicePixelRatio});
+            ASSERT_EQ(page.shownPixels().width, pixels);
+            ASSERT_EQ(page.shownPixels().height, pixels);
 
             crashGoing(page, form, "ArrowRight");
             EXPECT_EQ(form.game().SnakeX[0], 400);
@@ -343,7 +354,7 @@ class TForm1OnAPhone : public ::testing::Test
 protected:
     TForm1OnAPhone()
     {
-        page.ratio = 3;
+        page.browserDevicePixelRatio = 3;
         page.viewportArea = {0, 0, 390, 844};
         page.pointingWith = Pointing::TouchOnly;
         form = std::make_unique<TForm1>(page);
@@ -363,16 +374,18 @@ protected:
 TEST_F(TForm1OnAPhone, IsFittedAnewWhenTurned)
 {
     EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
-    EXPECT_EQ(form->picture().pixelWidth(), 1122);
+    EXPECT_EQ(page.shownPixels().width, 1122);
 
     page.changeViewport({0, 0, 844, 390});
     page.layOutPlayArea();
     EXPECT_EQ(page.playArea, (PixelRect{247, 32, 597, 382}));
-    EXPECT_EQ(form->picture().width(), 400);
-    EXPECT_EQ(form->picture().pixelWidth(), 1050);
+    EXPECT_EQ(page.shownPixels().width, 1050);
+    EXPECT_EQ(page.shownPixels().height, 1050);
+    EXPECT_EQ(wallsMet(page, *form), (PixelPoint{400, 400}));
 
     page.changeViewport({0, 0, 390, 844});
     EXPECT_EQ(page.playArea, (PixelRect{8, 235, 382, 609}));
+    EXPECT_EQ(page.shownPixels().width, 1122);
 }
 
 // With a mouse, a new window size leaves the play area where it was first
@@ -391,16 +404,17 @@ TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
     page.changeViewport({0, 0, 1280, 1024});
     EXPECT_EQ(page.playArea, (PixelRect{350, 300, 750, 700}));
 
-    page.ratio = 2;
+    page.browserDevicePixelRatio = 2;
     page.changeViewport({0, 0, 550, 490});
     EXPECT_EQ(page.playArea, (PixelRect{110, 50, 510, 450}));
-    EXPECT_EQ(page.placed.scale, 1);
-    EXPECT_EQ(form.picture().width(), 400);
+    EXPECT_EQ(page.placed.fitScale, 1);
+    EXPECT_EQ(page.shownPixels().width, 800);
+    EXPECT_EQ(wallsMet(page, form), (PixelPoint{400, 400}));
 
     // Room for the play area and its bar, but not for the grip below it.
     page.changeViewport({0, 0, 550, 450});
     EXPECT_EQ(page.playArea, (PixelRect{110, 24, 510, 424}));
-    EXPECT_EQ(page.placed.scale, 1);
+    EXPECT_EQ(page.placed.fitScale, 1);
 }
 
 // The grip's new size on the page is the game's, at the fitted scale of a
@@ -408,14 +422,15 @@ TEST(TForm1OnTheDesktop, StaysWhereItWasPutAndComesBackIntoView)
 TEST(TForm1InANarrowWindow, TheGripResizesTheGameAtTheFittedScale)
 {
     FakePage page;
-    page.ratio = 3;
+    page.browserDevicePixelRatio = 3;
     page.viewportArea = {0, 0, 390, 844};
     TForm1 form(page);
     form.show();
     page.drawFrame();
-    ASSERT_EQ(page.placed.scale, 0.875);
+    ASSERT_EQ(page.placed.fitScale, 0.875);
 
     page.resizePlayArea({175, 350, 525, 1050, 3});
-    EXPECT_EQ(form.picture().width(), 200);
-    EXPECT_EQ(form.picture().height(), 400);
+    EXPECT_EQ(page.shownPixels().width, 525);
+    EXPECT_EQ(page.shownPixels().height, 1050);
+    EXPECT_EQ(wallsMet(page, form), (PixelPoint{200, 400}));
 }

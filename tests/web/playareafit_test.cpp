@@ -8,7 +8,7 @@ namespace {
 
 void expectFit(const PlayAreaFit &fit, const PlayAreaFit &expected)
 {
-    EXPECT_DOUBLE_EQ(fit.scale, expected.scale);
+    EXPECT_DOUBLE_EQ(fit.fitScale, expected.fitScale);
     EXPECT_DOUBLE_EQ(fit.width, expected.width);
     EXPECT_DOUBLE_EQ(fit.height, expected.height);
     EXPECT_DOUBLE_EQ(fit.left, expected.left);

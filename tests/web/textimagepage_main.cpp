@@ -1,5 +1,5 @@
 // The page's text images, checked in the browser that draws them. For
-// texts whose glyphs reach past their cells, at the scales of zooms and
+// texts whose glyphs reach past their cells, at the pixel ratios of zooms and
 // dense screens, no glyph touches the image's outer pixels, which would
 // show it cut by the image's edge; and at least one glyph lies partly
 // outside its cells, so that the check has something to find. The verdict
@@ -30,9 +30,9 @@ bool borderIsWhite(const TextImage &image)
 }
 
 // Ink left of the text's point, or right of its last cell.
-bool reachesPastItsCells(const TextImage &image, double scale)
+bool reachesPastItsCells(const TextImage &image, double pixelRatio)
 {
-    const int cellsLeft = -image.left, cellsRight = cellsLeft + toScreenPixels(image.advance, scale);
+    const int cellsLeft = -image.left, cellsRight = cellsLeft + toScreenPixels(image.advance, pixelRatio);
     for (int y = 0; y < image.pixelHeight; ++y) {
         for (int x = 0; x < image.pixelWidth; ++x) {
             if ((x < cellsLeft || x >= cellsRight)
@@ -48,19 +48,20 @@ bool reachesPastItsCells(const TextImage &image, double scale)
 int main()
 {
     static BrowserPage page;
-    page.placePlayArea(fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing()));
+    const PlayAreaFit fit = fitPlayArea(page.viewport(), ClientWidth, ClientHeight, page.pointing());
+    page.placePlayArea(fit);
     static Picture picture(PixelLayout::Rgba8);
-    picture.resize(pictureSizeAt(ClientWidth, ClientHeight, page.devicePixelRatio()));
+    picture.resize(pictureSizeAt(ClientWidth, ClientHeight, fit.fitScale * page.devicePixelRatio()));
     picture.makePixels();
     page.showPixels(picture.view(), {0, 0, picture.pixelWidth(), picture.pixelHeight()});
     std::string cut;
     bool anyReachesPast = false;
     for (const char *text : {"j", "fj", "Wj/|", "\xC3\x85\xC3\x84g", CrashText}) {
-        for (const double scale : {0.5, 1.0, 1.15, 1.5, 2.0, 3.0}) {
-            const TextImage image = page.drawText(text, clBlack, scale);
+        for (const double pixelRatio : {0.5, 1.0, 1.15, 1.5, 2.0, 3.0}) {
+            const TextImage image = page.drawText(text, clBlack, pixelRatio);
             if (image.pixels.empty() || !borderIsWhite(image))
-                cut += " \"" + std::string(text) + "\" at " + std::to_string(scale);
-            anyReachesPast = anyReachesPast || reachesPastItsCells(image, scale);
+                cut += " \"" + std::string(text) + "\" at " + std::to_string(pixelRatio);
+            anyReachesPast = anyReachesPast || reachesPastItsCells(image, pixelRatio);
         }
     }
     page.setTitle(std::string("Kriblo text image: ") + (cut.empty() ? "whole" : "cut" + cut)

@@ -36,7 +36,7 @@ class TForm1ByTouch : public ::testing::Test
 protected:
     TForm1ByTouch()
     {
-        page.ratio = 3;
+        page.browserDevicePixelRatio = 3;
         page.viewportArea = {0, 0, 390, 844};
         page.pointingWith = Pointing::TouchOnly;
         form = std::make_unique<TForm1>(page);
