@@ -139,10 +139,26 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
         EXPECT_EQ(game->title(), "Kriblo - Punktestand: 1");
     }
     if (isPage()) {
-        // A page has no place on the desktop; its play area is centred in the page.
-        const QRect page = game->windowArea();
-        const QPoint corner((page.width() - 400) / 2, (page.height() - 400) / 2);
-        EXPECT_EQ(game->clientArea(), QRect(page.topLeft() + corner, QSize(400, 400)));
+        // A page has no place on the desktop; its play area is centred in
+        // the page's viewport. A window manager may fit the browser's window
+        // to the screen after the page first showed: the browser then lays
+        // the page out anew, and the page centres its play area anew, or it
+        // keeps the viewport it was asked for, its lower edge cut off by the
+        // screen's. The play area is looked for until it is seen centred in
+        // either, or the time is up.
+        const auto centredIn = [](const QRect &page) {
+            const QPoint corner((page.width() - 400) / 2, (page.height() - 400) / 2);
+            return QRect(page.topLeft() + corner, QSize(400, 400));
+        };
+        const auto centred = [&] {
+            const QRect window = game->wholeWindowArea();
+            const QRect playArea = game->clientArea();
+            return playArea == centredIn(window) || playArea == centredIn(QRect(window.topLeft(), QSize(1024, 768)));
+        };
+        EXPECT_TRUE(waitFor([&] { return game->findPlayArea(std::chrono::milliseconds(0)) && centred(); },
+                            ShowTimeout))
+            << "the play area at " << ::testing::PrintToString(game->clientArea()) << " in the browser's window at "
+            << ::testing::PrintToString(game->wholeWindowArea());
         return;
     }
     // The outer corner is placed by the client size, so the frame sits slightly off centre.
