@@ -1,6 +1,7 @@
 #include "gditext.h"
 
 #include "gdiobject.h"
+#include "picturedib.h"
 #include "pixelrect.h"
 
 #include <algorithm>
@@ -44,13 +45,7 @@ TextImage gdiTextImage(const std::wstring &text, TColor color, double pixelRatio
     // side holds whatever it reaches.
     const int room = std::max<int>(cells.cy, 1);
     const int width = cells.cx + 2 * room, height = cells.cy + 2 * room;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = pictureBitmap(width, height);
     void *bits = nullptr;
     const BitmapHandle bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap) {

@@ -1,5 +1,17 @@
 #include "picturedib.h"
 
+BITMAPINFO pictureBitmap(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 void paintPicture(HWND window, const PixelView &picture)
 {
     PAINTSTRUCT painting{};
@@ -10,13 +22,7 @@ void paintPicture(HWND window, const PixelView &picture)
     if (!area.isEmpty()) {
         // Only the rows asked for, as a bitmap of their own: a top-down
         // bitmap's source rows are then counted the one way there is.
-        BITMAPINFO rows{};
-        rows.bmiHeader.biSize = sizeof(rows.bmiHeader);
-        rows.bmiHeader.biWidth = picture.width;
-        rows.bmiHeader.biHeight = -area.height();
-        rows.bmiHeader.biPlanes = 1;
-        rows.bmiHeader.biBitCount = 32;
-        rows.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO rows = pictureBitmap(picture.width, area.height());
         SetDIBitsToDevice(dc, area.left, area.top, DWORD(area.width()), DWORD(area.height()), area.left, 0, 0,
                           UINT(area.height()), picture.pixels + std::size_t(area.top) * std::size_t(picture.width),
                           &rows, DIB_RGB_COLORS);

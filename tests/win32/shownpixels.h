@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturedib.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -20,13 +22,7 @@ inline COLORREF shownAt(HWND window, int x, int y)
 inline std::vector<std::uint32_t> shownPixels(HWND window, int width, int height)
 {
     UpdateWindow(window);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = pictureBitmap(width, height);
     void *bits = nullptr;
     const HDC windowDc = GetDC(window);
     const HDC copyDc = CreateCompatibleDC(windowDc);
