@@ -3,6 +3,7 @@
 #include "damagecounter.h"
 #include "kriblowindow.h"
 #include "processfigures.h"
+#include "statistics.h"
 #include "wineprefix.h"
 
 #include <QElapsedTimer>
@@ -133,4 +134,16 @@ std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &program
             countSyscalls(running, costs);
     }
     return costs;
+}
+
+void printBesideTheOther(const ProgramCost &ours, const ProgramCost &theirs)
+{
+    std::printf("\nRound by round, CPU in %% of a core:\n");
+    printRounds("this build, with X", ours.cpuPercent);
+    printRounds("the other build, with X", theirs.cpuPercent);
+    printRounds("this build alone", ours.programCpuPercent);
+    printRounds("the other build alone", theirs.programCpuPercent);
+    std::printf("\nThe other build cost more in %d of %zu rounds with its X server, in %d alone.\n",
+                roundsCostlier(theirs.cpuPercent, ours.cpuPercent), ours.cpuPercent.size(),
+                roundsCostlier(theirs.programCpuPercent, ours.programCpuPercent));
 }

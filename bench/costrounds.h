@@ -33,3 +33,7 @@ struct ProgramCost
 // of the machine falls on all of them alike.
 std::vector<ProgramCost> measureCost(const std::vector<MeasuredProgram> &programs, int rounds,
                                      std::chrono::seconds length);
+
+// This build's CPU and the other's, round by round, and the sign test: in
+// how many rounds the other cost more, with its X server and alone.
+void printBesideTheOther(const ProgramCost &ours, const ProgramCost &theirs);

@@ -52,15 +52,7 @@ void measureStepCost(const std::string &binaries, const std::string &other, int 
     printCostTable(programs, costs);
     if (other.empty())
         return;
-    const ProgramCost &ours = costs[1], &theirs = costs.back();
-    std::printf("\nRound by round, CPU in %% of a core:\n");
-    printRounds("this build, with X", ours.cpuPercent);
-    printRounds("the other build, with X", theirs.cpuPercent);
-    printRounds("this build alone", ours.programCpuPercent);
-    printRounds("the other build alone", theirs.programCpuPercent);
-    std::printf("\nThe other build cost more in %d of %zu rounds with its X server, in %d alone.\n",
-                roundsCostlier(theirs.cpuPercent, ours.cpuPercent), ours.cpuPercent.size(),
-                roundsCostlier(theirs.programCpuPercent, ours.programCpuPercent));
+    printBesideTheOther(costs[1], costs.back());
 }
 
 } // namespace

@@ -66,14 +66,7 @@ int main(int argc, char *argv[])
                 "its X server\n\n",
                 rounds, seconds);
     printCostTable(programs, costs);
-    const ProgramCost &ours = costs[0], &theirs = costs[1];
-    std::printf("\nRound by round, CPU in %% of a core:\n");
-    printRounds("this build, with X", ours.cpuPercent);
-    printRounds("the other build, with X", theirs.cpuPercent);
-    printRounds("this build without X", ours.programCpuPercent);
-    printRounds("the other build without X", theirs.programCpuPercent);
-    std::printf("\nThe other build cost more in %d of %zu rounds with its X server, in %d without.\n\n",
-                roundsCostlier(theirs.cpuPercent, ours.cpuPercent), ours.cpuPercent.size(),
-                roundsCostlier(theirs.programCpuPercent, ours.programCpuPercent));
+    printBesideTheOther(costs[0], costs[1]);
+    std::printf("\n");
     return 0;
 }

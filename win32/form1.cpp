@@ -4,6 +4,7 @@
 #include "keycodes.h"
 #include "keytable.h"
 #include "picturedib.h"
+#include "screenpixelratio.h"
 #include "tapplication.h"
 #include "widetext.h"
 
@@ -45,16 +46,6 @@ Handler publishedHandler(const std::string &name, std::initializer_list<std::pai
 }
 
 } // namespace
-
-// Screen pixels per pixel of the game: the screen's dots per inch over 96.
-// Windows reports 96 to a program that does not declare itself aware of it.
-double screenScale()
-{
-    const HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dotsPerInch > 0 ? dotsPerInch / 96.0 : 1.0;
-}
 
 RECT outerRectForClient(int width, int height)
 {
@@ -120,7 +111,7 @@ void TForm1::FormCreate()
     // Every repaint already comes from the picture in one copy, which is
     // what double buffering asks for; the window is centred at its first
     // show.
-    const double pixelRatio = screenScale();
+    const double pixelRatio = screenPixelRatio();
     const RECT outer =
         outerRectForClient(toScreenPixels(ClientWidth, pixelRatio), toScreenPixels(ClientHeight, pixelRatio));
     SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
@@ -206,7 +197,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         // Minimised, the picture keeps the restored size, and with it the game.
         if (wParam != SIZE_MINIMIZED)
-            m_picture.resize(pictureOfPixels(LOWORD(lParam), HIWORD(lParam), screenScale()));
+            m_picture.resize(pictureOfPixels(LOWORD(lParam), HIWORD(lParam), screenPixelRatio()));
         return 0;
     case WM_ERASEBKGND:
         // The picture covers the whole client area; erasing first would flicker.

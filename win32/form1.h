@@ -76,8 +76,6 @@ private:
 // The one main window, set before anything in its construction needs it.
 extern TForm1 *Form1;
 
-// Screen pixels per pixel of the game, from the screen's dots per inch.
-double screenScale();
 // The frame Windows puts around a client area of the given size.
 RECT outerRectForClient(int width, int height);
 // The virtual desktop spanning all monitors, which the window is centred on.

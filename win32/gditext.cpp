@@ -2,6 +2,7 @@
 
 #include "gdiobject.h"
 #include "picturedib.h"
+#include "screenpixelratio.h"
 #include "pixelrect.h"
 
 #include <algorithm>
@@ -18,11 +19,8 @@ FontHandle messageFont(double pixelRatio)
     metrics.cbSize = sizeof(metrics);
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
         throw std::runtime_error("The system's message font is not to be had");
-    const HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    const double screenRatio = dotsPerInch > 0 ? dotsPerInch / 96.0 : 1.0;
-    metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight * pixelRatio / screenRatio));
+    metrics.lfMessageFont.lfHeight =
+        LONG(std::lround(metrics.lfMessageFont.lfHeight * pixelRatio / screenPixelRatio()));
     FontHandle font(CreateFontIndirectW(&metrics.lfMessageFont));
     if (!font)
         throw std::runtime_error("The system's message font is not to be had");

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "idletimer.h"
 #include "picturedib.h"
+#include "screenpixelratio.h"
 #include "win32services.h"
 
 #include <windows.h>
@@ -36,7 +37,7 @@ LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    const double pixelRatio = screenScale();
+    const double pixelRatio = screenPixelRatio();
     const int width = toScreenPixels(ClientWidth, pixelRatio), height = toScreenPixels(ClientHeight, pixelRatio);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = procedure;
