@@ -140,20 +140,11 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
     }
     if (isPage()) {
         // A page has no place on the desktop; its play area is centred in
-        // the page's viewport. A window manager may fit the browser's window
-        // to the screen after the page first showed: the browser then lays
-        // the page out anew, and the page centres its play area anew, or it
-        // keeps the viewport it was asked for, its lower edge cut off by the
-        // screen's. The play area is looked for until it is seen centred in
-        // either, or the time is up.
-        const auto centredIn = [](const QRect &page) {
-            const QPoint corner((page.width() - 400) / 2, (page.height() - 400) / 2);
-            return QRect(page.topLeft() + corner, QSize(400, 400));
-        };
+        // the browser's window.
         const auto centred = [&] {
             const QRect window = game->wholeWindowArea();
-            const QRect playArea = game->clientArea();
-            return playArea == centredIn(window) || playArea == centredIn(QRect(window.topLeft(), QSize(1024, 768)));
+            const QPoint corner((window.width() - 400) / 2, (window.height() - 400) / 2);
+            return game->clientArea() == QRect(window.topLeft() + corner, QSize(400, 400));
         };
         EXPECT_TRUE(waitFor([&] { return game->findPlayArea(std::chrono::milliseconds(0)) && centred(); },
                             ShowTimeout))

@@ -31,6 +31,9 @@ int runToPageColour(const QImage &pixels)
     return length;
 }
 
+// More than a window manager's frame takes from the screen.
+const QSize FramedWindowMargin(64, 64);
+
 } // namespace
 
 KribloWindow::KribloWindow(std::map<std::string, std::string> environment,
@@ -108,7 +111,14 @@ void KribloWindow::start(const ProgramUnderTest &program)
         if (!mkdtemp(folder))
             throw std::runtime_error("cannot make a folder for the browser's profile");
         m_profileFolder = folder;
-        BrowserStart browser = browserStart(program.browser, program.page, program.scaleFactor, program.screen,
+        // A window as large as the screen does not fit in a window manager's
+        // frame, and is fitted to it after it first shows: Chromium then
+        // lays the page out in the window as it is, or keeps the viewport it
+        // was asked for, its lower edge off the screen. Asked for one that
+        // fits, it keeps its size, and the page is laid out once in it.
+        const QSize screen = m_windowManager == WindowManager::None ? program.screen
+                                                                    : program.screen - FramedWindowMargin;
+        BrowserStart browser = browserStart(program.browser, program.page, program.scaleFactor, screen,
                                             m_profileFolder);
         command = std::move(browser.command);
         environment.merge(browser.environment);
