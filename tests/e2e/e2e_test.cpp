@@ -142,14 +142,14 @@ TEST_P(PlayerTest, WindowComesUpCentredWithScoreOneAndPlainWhite)
         // A page has no place on the desktop; its play area is centred in
         // the browser's window.
         const auto centred = [&] {
-            const QRect window = game->wholeWindowArea();
+            const QRect window = game->windowArea();
             const QPoint corner((window.width() - 400) / 2, (window.height() - 400) / 2);
             return game->clientArea() == QRect(window.topLeft() + corner, QSize(400, 400));
         };
         EXPECT_TRUE(waitFor([&] { return game->findPlayArea(std::chrono::milliseconds(0)) && centred(); },
                             ShowTimeout))
             << "the play area at " << ::testing::PrintToString(game->clientArea()) << " in the browser's window at "
-            << ::testing::PrintToString(game->wholeWindowArea());
+            << ::testing::PrintToString(game->windowArea());
         return;
     }
     // The outer corner is placed by the client size, so the frame sits slightly off centre.

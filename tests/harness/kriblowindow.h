@@ -48,9 +48,6 @@ public:
     // The window's own client area, which for a page holds the whole page,
     // as far as it lies on the screen.
     QRect windowArea() const;
-    // The same whole, also where it lies past the screen's edge, as a
-    // window manager's frame may push it.
-    QRect wholeWindowArea() const { return m_session.clientArea(m_window); }
     QRect frameArea() const { return m_session.frameArea(m_window); }
     // From the window's outer corner, which the game places, to its client
     // area: across the window manager's frame where the frame's corner goes
